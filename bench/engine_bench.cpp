@@ -1,0 +1,43 @@
+// Cost of the engine's own work per tick, without drawing.
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/MemoryStore.h"
+#include "engine/headless/HeadlessBackend.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fs {
+namespace {
+
+class Spinner : public Behaviour {
+public:
+    void Update() override { transform().localRotation += 1.0f; }
+};
+
+class Waiter : public Behaviour {
+public:
+    void Start() override { StartRoutine(Loop()); }
+    Routine Loop() {
+        while (true)
+            co_await WaitForSeconds(0.5);
+    }
+};
+
+void BM_TickWith500Behaviours(benchmark::State& state) {
+    Engine engine(std::make_unique<HeadlessBackend>(), std::make_unique<MemoryStore>());
+    for (int i = 0; i < 500; ++i) {
+        GameObject& o = engine.world().CreateObject("b" + std::to_string(i));
+        if (i % 5 == 0)
+            o.AddComponent<Waiter>();
+        else
+            o.AddComponent<Spinner>();
+    }
+    engine.Tick();
+    for (auto _ : state)
+        engine.Tick();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TickWith500Behaviours);
+
+} // namespace
+} // namespace fs

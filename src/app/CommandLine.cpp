@@ -1,0 +1,127 @@
+#include "app/CommandLine.h"
+
+#include "engine/DeviceLanguage.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace fs {
+
+namespace {
+struct OptionSpec {
+    const char* name;
+    const char* value; // nullptr for a flag
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply; // "" or an error
+};
+
+template <class T> bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+std::string NeedNonEmpty(const char* what, const std::string& v) {
+    return v.empty() ? std::string(what) + " must not be empty" : "";
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--headless", nullptr, "run without a window, as fast as the machine goes",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "run N game ticks (60 per second), then exit",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--frames needs a whole number >= 0, not '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seed", "N", "seed of the game's random choices (default 1)",
+         [](Options& o, const std::string& v) {
+             std::uint64_t n = 0;
+             if (!ParseNumber(v, n)) return "--seed needs a whole number >= 0, not '" + v + "'";
+             o.seed = n;
+             o.seedGiven = true;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "folder for scores and settings (default: XDG data home)",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return NeedNonEmpty("--data-dir", v);
+         }},
+        {"--log", "FILE", "also write the game's log to FILE",
+         [](Options& o, const std::string& v) {
+             o.logFile = v;
+             return NeedNonEmpty("--log", v);
+         }},
+        {"--assets", "DIR", "take pictures, sounds and texts from DIR",
+         [](Options& o, const std::string& v) {
+             o.assetsDir = v;
+             return NeedNonEmpty("--assets", v);
+         }},
+        {"--lang", "NAME", "device language, e.g. German, Japanese (default: from the locale)",
+         [](Options& o, const std::string& v) {
+             if (!DeviceLanguageFromName(v)) return "--lang: unknown language '" + v + "'";
+             o.lang = v;
+             return std::string();
+         }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return std::string();
+         }},
+        {"--help", nullptr, "print this help and exit",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+    };
+    return specs;
+}
+} // namespace
+
+std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : Specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) return CommandLineError{"unknown option '" + args[i] + "' (see --help)"};
+        if (spec->value && !inlineValue) {
+            if (i + 1 >= args.size())
+                return CommandLineError{std::string(spec->name) + " needs a value " + spec->value};
+            value = args[++i];
+        } else if (!spec->value && inlineValue) {
+            return CommandLineError{std::string(spec->name) + " takes no value"};
+        }
+        if (std::string err = spec->apply(o, value); !err.empty()) return CommandLineError{err};
+    }
+    return o;
+}
+
+std::string HelpText() {
+    std::ostringstream out;
+    out << "Usage: frying-station [options]\n\nA kitchen arcade game: fry the food, serve the "
+           "orders, never let the rail fill up.\n\nOptions:\n";
+    for (const auto& s : Specs()) {
+        std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        out << left << " " << s.help << "\n";
+    }
+    return out.str();
+}
+
+} // namespace fs

@@ -1,0 +1,19 @@
+#include "app/Loops.h"
+
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+
+namespace fs {
+
+int RunHeadlessLoop(Engine& engine, const Options& options) {
+    // Without --frames a headless run goes on until the game asks to quit.
+    const long long frames = options.frames.value_or(-1);
+    for (long long i = 0; frames < 0 || i < frames; ++i) {
+        engine.Tick();
+        engine.Render();
+        if (Platform::quitRequested()) break;
+    }
+    return 0;
+}
+
+} // namespace fs

@@ -1,0 +1,21 @@
+// The two ways a run goes: headless ticks as fast as the machine allows, or a window
+// that ticks at 60 Hz of real time and draws between ticks.
+#pragma once
+
+#include "app/Options.h"
+
+#include <memory>
+
+namespace fs {
+
+class Engine;
+class KeyValueStore;
+
+// Opens the window (exit 1 with one line on stderr when the video driver is unusable),
+// then runs the window loop on the same scenes as a headless run.
+int RunWindowApp(const Options& options, std::unique_ptr<KeyValueStore> store);
+
+int RunHeadlessLoop(Engine& engine, const Options& options);
+int RunWindowLoop(Engine& engine, const Options& options);
+
+} // namespace fs

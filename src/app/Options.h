@@ -1,0 +1,30 @@
+// What the command line asked for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fs {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames; // ticks to run, then exit 0
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string logFile;
+    std::string assetsDir;
+    std::string lang;   // a device language name, e.g. "German"
+    std::string locale; // an ICU locale id for money, e.g. "de_DE"
+    std::string mode;   // classic, relaxed or adventure: start that game at once
+    bool untilGameOver = false;
+    bool fullscreen = false;
+    bool windowed = false;
+    std::string screenshot;
+    std::string stats;
+    bool help = false;
+    bool version = false;
+};
+
+} // namespace fs

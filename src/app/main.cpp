@@ -1,0 +1,25 @@
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = fs::ParseCommandLine(args);
+    if (auto* err = std::get_if<fs::CommandLineError>(&parsed)) {
+        std::cerr << "frying-station: " << err->message << "\n";
+        return 2;
+    }
+    const fs::Options& options = std::get<fs::Options>(parsed);
+    if (options.help) {
+        std::cout << fs::HelpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "frying-station " << FS_VERSION << "\n";
+        return 0;
+    }
+    return fs::RunApp(options);
+}

@@ -1,0 +1,49 @@
+#include "engine/Animator.h"
+
+#include "engine/World.h"
+
+namespace fs {
+
+Animator::Animator(const Animator& o) : Behaviour(o), bools_(o.bools_) {
+    for (const auto& c : o.clips_)
+        clips_.push_back(c->Clone());
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+    ++triggerCounts_[name];
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_[name] = false;
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    auto it = triggers_.find(name);
+    return it != triggers_.end() && it->second;
+}
+
+bool Animator::ConsumeTrigger(const std::string& name) {
+    auto it = triggers_.find(name);
+    if (it == triggers_.end() || !it->second) return false;
+    it->second = false;
+    return true;
+}
+
+int Animator::TriggerCount(const std::string& name) const {
+    auto it = triggerCounts_.find(name);
+    return it == triggerCounts_.end() ? 0 : it->second;
+}
+
+void Animator::Update() {
+    const float dt = gameObject().world().deltaTime();
+    for (auto& c : clips_)
+        c->Tick(*this, dt);
+}
+
+} // namespace fs

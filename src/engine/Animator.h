@@ -1,0 +1,59 @@
+// Animation controllers: named bool and trigger parameters that the game sets, and
+// small clips written in code that read them every frame (scale pops, wobbles,
+// slides, fades). A trigger stays set until a clip consumes it or it is reset.
+//
+//   animator.SetTrigger("wobble");       // a clip picks it up on the next frame
+//   animator.SetBool("opened", true);
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+class Animator;
+
+class AnimationClip {
+public:
+    virtual ~AnimationClip() = default;
+    virtual std::unique_ptr<AnimationClip> Clone() const = 0;
+    // One frame of dt seconds on the animator's object.
+    virtual void Tick(Animator& animator, float dt) = 0;
+};
+
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    Animator(const Animator& o);
+
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool IsTriggerSet(const std::string& name) const;
+    // Clears a set trigger and answers whether it was set.
+    bool ConsumeTrigger(const std::string& name);
+    // How often each trigger was set in this object's life (tests read it).
+    int TriggerCount(const std::string& name) const;
+
+    template <class C, class... A> C& AddClip(A&&... args) {
+        auto c = std::make_unique<C>(std::forward<A>(args)...);
+        C& ref = *c;
+        clips_.push_back(std::move(c));
+        return ref;
+    }
+
+    void Update() override;
+
+private:
+    std::map<std::string, bool> bools_;
+    std::map<std::string, bool> triggers_;
+    std::map<std::string, int> triggerCounts_;
+    std::vector<std::unique_ptr<AnimationClip>> clips_;
+};
+
+} // namespace fs

@@ -1,0 +1,70 @@
+#include "engine/Audio.h"
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace fs {
+
+AudioMixer& AudioMixer::Get() {
+    return Engine::Current().mixer();
+}
+
+float AudioMixer::GroupVolume(const std::string& group) const {
+    auto it = groups_.find(group);
+    return it == groups_.end() ? 1.0f : it->second;
+}
+
+void AudioMixer::AddSnapshot(const std::string& name, std::map<std::string, float> volumes) {
+    snapshots_[name] = std::move(volumes);
+}
+
+void AudioMixer::TransitionToSnapshot(const std::string& name, float seconds) {
+    auto it = snapshots_.find(name);
+    if (it == snapshots_.end()) return;
+    current_ = name;
+    from_.clear();
+    for (const auto& [group, v] : it->second)
+        from_[group] = GroupVolume(group);
+    to_ = it->second;
+    elapsed_ = 0;
+    duration_ = std::max(0.0f, seconds);
+    if (duration_ == 0) Tick(0);
+}
+
+void AudioMixer::Tick(float dt) {
+    if (to_.empty()) return;
+    elapsed_ += dt;
+    const float u = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+    for (const auto& [group, target] : to_)
+        groups_[group] = from_[group] + (target - from_[group]) * u;
+    if (u >= 1.0f) to_.clear();
+}
+
+float AudioSource::EffectiveVolume() const {
+    const AudioMixer& m = AudioMixer::Get();
+    const float group = mixerGroup == "Master" ? 1.0f : m.GroupVolume(mixerGroup);
+    return volume * group * m.GroupVolume("Master");
+}
+
+void AudioSource::Play() {
+    AudioBackend& audio = Engine::Current().backend().audio();
+    if (voice_ >= 0) audio.Stop(voice_);
+    voice_ = clip.empty() ? -1 : audio.Play(clip, loop, EffectiveVolume(), music);
+}
+
+void AudioSource::Stop() {
+    Engine* e = Engine::TryCurrent();
+    if (voice_ >= 0 && e) e->backend().audio().Stop(voice_);
+    voice_ = -1;
+}
+
+bool AudioSource::isPlaying() const {
+    return voice_ >= 0 && Engine::Current().backend().audio().IsPlaying(voice_);
+}
+
+void AudioSource::Update() {
+    if (voice_ >= 0) Engine::Current().backend().audio().SetVolume(voice_, EffectiveVolume());
+}
+
+} // namespace fs

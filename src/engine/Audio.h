@@ -1,0 +1,77 @@
+// Sound: audio sources on scene objects, and the mixer with its groups and snapshots.
+//
+//   source.clip = "Sounds/fry";  source.loop = true;  source.Play();
+//   AudioMixer::Get().TransitionToSnapshot("SoundOff", 0.1f);
+//
+// The backend plays (SDL2_mixer) or records (headless) what the sources ask for.
+// With no audio device the game goes on silent.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Starts a clip (a resource path without extension); returns a voice id, or -1.
+    virtual int Play(const std::string& clip, bool loop, float volume, bool music) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    // Called once per frame with the engine's step.
+    virtual void Tick(float /*dt*/) {}
+};
+
+class AudioMixer {
+public:
+    // The mixer of the running engine.
+    static AudioMixer& Get();
+
+    void SetGroupVolume(const std::string& group, float volume) { groups_[group] = volume; }
+    float GroupVolume(const std::string& group) const;
+    // A snapshot is a volume for some groups; a transition moves there linearly.
+    void AddSnapshot(const std::string& name, std::map<std::string, float> volumes);
+    void TransitionToSnapshot(const std::string& name, float seconds);
+    const std::string& currentSnapshot() const { return current_; }
+    void Tick(float dt);
+
+private:
+    std::map<std::string, float> groups_;
+    std::map<std::string, std::map<std::string, float>> snapshots_;
+    std::map<std::string, float> from_, to_;
+    float elapsed_ = 0, duration_ = 0;
+    std::string current_;
+};
+
+class AudioSource : public Behaviour {
+public:
+    std::string clip;
+    bool loop = false;
+    bool music = false; // streamed (background music) rather than a short effect
+    float volume = 1.0f;
+    std::string mixerGroup = "Master";
+
+    AudioSource() = default;
+    AudioSource(const AudioSource& o)
+        : Behaviour(o), clip(o.clip), loop(o.loop), music(o.music), volume(o.volume),
+          mixerGroup(o.mixerGroup) {}
+
+    // From the start, also when it is playing already.
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    void Update() override; // follows the group's volume
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+
+private:
+    float EffectiveVolume() const;
+    int voice_ = -1;
+};
+
+} // namespace fs

@@ -1,0 +1,35 @@
+// What a backend gives the engine: the screen, one tick's input, drawing, audio.
+// engine/headless runs without a window at full speed; engine/sdl is the real window.
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Input.h"
+
+#include <memory>
+
+namespace fs {
+
+class World;
+
+struct ScreenInfo {
+    int width = 1280;
+    int height = 720;
+    float dpi = 96;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual ScreenInfo screen() const = 0;
+    // The events that arrived since the previous tick.
+    virtual void CollectInput(InputFrame& frame) = 0;
+    // Draws the world and presents it.
+    virtual void Render(World& world) = 0;
+    virtual AudioBackend& audio() = 0;
+    // The window was closed (or the backend cannot go on).
+    virtual bool closed() const { return false; }
+    // Text input (and the IME) on while a text field has the focus.
+    virtual void SetTextInput(bool /*on*/) {}
+};
+
+} // namespace fs

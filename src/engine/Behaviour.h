@@ -1,0 +1,65 @@
+// Behaviours: the game's per-object code. The engine calls the hooks in this order:
+//   Awake       once, the first time the object is active in the hierarchy
+//   OnEnable    each time the behaviour becomes active and enabled (inside that call)
+//   Start       once, at the start of the first frame after it became active and enabled
+//   Update      every frame while active and enabled (after Start)
+//   OnDisable   each time it stops being active and enabled (inside that call); routines stop
+//   OnDestroy   at the end of the frame it was destroyed in (if it was ever awake)
+// Pointer hooks go to behaviours on the object whose collider was pressed; drag and
+// release keep going to that object even after it switched its collider off.
+// Every hook is guarded: an exception is logged and only that call stops.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+#include <functional>
+
+namespace fs {
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    ~Behaviour() override = default;
+
+    bool enabled() const { return enabled_; }
+    void SetBehaviourEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+
+    // Runs the body at once up to its first wait. Not started on an inactive behaviour.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    // Calls fn after the given engine seconds, unless this behaviour is destroyed first.
+    void CallLater(double seconds, std::function<void()> fn);
+    void CancelCallLater();
+
+protected:
+    // Copies (template instances) share settings, never run-time state.
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    Behaviour* AsBehaviour() override { return this; }
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool notifiedEnabled_ = false; // OnEnable ran and OnDisable has not since
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool registered_ = false;
+};
+
+} // namespace fs

@@ -1,0 +1,30 @@
+// Box colliders and the point query behind every press and drop.
+//
+//   auto& box = pan.AddComponent<BoxCollider2D>();
+//   box.size = {1.4f, 1.0f};
+//   BoxCollider2D* hit = Physics2D::OverlapPoint(world, point);  // topmost, or none
+#pragma once
+
+#include "engine/GameObject.h"
+
+namespace fs {
+
+class World;
+
+class BoxCollider2D : public Component {
+public:
+    bool enabled = true;
+    Vector2 size{1, 1};
+    Vector2 offset;
+
+    bool Contains(Vector2 worldPoint) const;
+};
+
+class Physics2D {
+public:
+    // The enabled collider of an active object that contains the point. Where several
+    // do, the one drawn on top (by the sprite on its object) wins, then the later one.
+    static BoxCollider2D* OverlapPoint(const World& world, Vector2 worldPoint);
+};
+
+} // namespace fs

@@ -1,0 +1,24 @@
+// The current culture's number formats (ICU), for money and casing.
+//
+//   Culture::FormatCurrency(12.5) -> "$12.50" in en_US, "12,50 €" in de_DE, "-£3.00" ...
+//
+// The culture is Platform::locale(); without one (a "C" locale) it is en_US.
+#pragma once
+
+#include <string>
+
+namespace fs {
+
+class Culture {
+public:
+    // The locale's currency format with exactly two decimals: its symbol, placement,
+    // separators and negative pattern.
+    static std::string FormatCurrency(double value);
+    // ICU's name for the culture in use ("de_DE").
+    static std::string Name();
+    static std::string ToUpper(const std::string& utf8);
+    static std::string ToLower(const std::string& utf8);
+    static std::string ToTitle(const std::string& utf8);
+};
+
+} // namespace fs

@@ -1,0 +1,161 @@
+// Scene objects, their transforms and components.
+//
+//   GameObject& pan = world.CreateObject("Pan", &cooker);
+//   pan.transform.localPosition = {1.5f, -2.0f, 0};
+//   Pan& p = pan.AddComponent<Pan>();       // Awake/OnEnable run now if pan is active
+//   pan.SetActive(false);                   // OnDisable runs now, its routines stop
+//
+// A parent owns its children and an object owns its components. Raw pointers from
+// these calls are good for the current call only; keep a Ref<T> across frames.
+// Destroy is deferred: the object stays in place, runs and exists until the end of
+// the frame.
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace fs {
+
+class GameObject;
+class Behaviour;
+class World;
+
+class Transform {
+public:
+    Vector3 localPosition;
+    float localRotation = 0; // degrees about the axis out of the screen
+    Vector3 localScale{1, 1, 1};
+
+    // World-space position; setting it keeps the parent and moves this object.
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const { return LocalToWorld().RotationDegrees(); }
+    Vector2 lossyScale() const { return LocalToWorld().Scale(); }
+    Affine2D LocalToWorld() const;
+    float worldZ() const;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    // Still attached and not marked for destruction.
+    bool destroying() const { return destroying_; }
+
+protected:
+    Component() = default;
+    Component(const Component& o) : Object(o) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class GameObject;
+    friend class World;
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    GameObject* owner_ = nullptr;
+    Cloner cloner_ = nullptr;
+    bool destroying_ = false;
+};
+
+class GameObject final : public Object {
+public:
+    std::string name;
+    std::string tag;
+    Transform transform;
+
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& world() const { return *world_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Awake/OnEnable (or OnDisable) of every behaviour below run inside this call.
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& child(std::size_t i) const { return *children_.at(i); }
+    GameObject* FindChild(const std::string& childName) const;
+    bool IsDescendantOf(const GameObject& ancestor) const;
+    // Marked by Destroy; freed at the end of the frame.
+    bool destroying() const { return destroying_; }
+
+    template <class T, class... A> T& AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        static_cast<Component&>(ref).cloner_ =
+            [](const Component& src) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(src));
+        };
+        Attach(std::move(c));
+        return ref;
+    }
+    template <class T> T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (const auto& ch : children_)
+            ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Keep this root object when another scene is loaded.
+    void DontDestroyOnLoad() { keepOnLoad_ = true; }
+    bool keptOnLoad() const { return keepOnLoad_; }
+
+private:
+    friend class World;
+    friend class Behaviour;
+    void Attach(std::unique_ptr<Component> c);
+    // Brings every behaviour of this subtree in line with its active state.
+    void RefreshSubtree();
+    void CollectSubtree(std::vector<GameObject*>& out);
+
+    World* world_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    bool keepOnLoad_ = false;
+};
+
+} // namespace fs

@@ -1,0 +1,110 @@
+// One pointer model for mouse and touch. A pressed mouse is the first touch, so the
+// game's touch rules work with a mouse. The backend hands over raw events once per
+// tick; Input keeps the touches, the back key and the focused text field, and
+// delivers presses: UI widgets first (they catch the pointer), then the kitchen's
+// colliders (OnPointerDown / OnPointerDrag / OnPointerUp on the pressed object).
+//
+//   if (Input::touchCount() > 0) { Touch t = Input::GetTouch(0); ... t.deltaPosition ... }
+//   Vector3 p = Screen::ScreenToWorld(t.position);
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace fs {
+
+class World;
+class Behaviour;
+class UIInputField;
+class UIButton;
+class UIScrollView;
+
+enum class PointerSource { Mouse, Touch };
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int id = 0; // finger id; the mouse is -1
+    Vector2 screen;
+    PointerSource source = PointerSource::Mouse;
+};
+
+struct InputFrame {
+    std::vector<PointerEvent> pointer;
+    Vector2 mousePosition;
+    float wheel = 0; // lines; positive scrolls up
+    bool backKey = false;
+    std::vector<std::string> textInput;
+    int backspaces = 0;
+    std::string composition;
+    bool submit = false;
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition; // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // For game code: the state of the running engine's input this frame.
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static Vector2 mousePosition();
+    static bool GetMouseButton();
+    static bool backKeyDown();
+
+    // Applies one tick of events and delivers the pointer hooks.
+    void Process(const InputFrame& frame, World& world, Vector2 screenSize);
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool backKey() const { return backKey_; }
+    bool wantsTextInput() const;
+    // The object the current press went to (kitchen side), if any.
+    GameObject* pressedObject() const { return pressed_.get(); }
+
+private:
+    struct Pointer {
+        int id;
+        PointerSource source;
+        Vector2 position;
+        Vector2 previous;
+        bool began;
+        bool ended;
+    };
+    void PointerDown(const PointerEvent& e, World& world, Vector2 screenSize);
+    void PointerMove(const PointerEvent& e, Vector2 screenSize);
+    void PointerUp(const PointerEvent& e, World& world, Vector2 screenSize);
+    static void SendHook(GameObject& obj, void (Behaviour::*hook)(), const char* what);
+
+    std::vector<Pointer> pointers_; // in press order; the first is the first touch
+    std::vector<Touch> touches_;
+    Vector2 mouse_;
+    bool mouseDown_ = false;
+    bool backKey_ = false;
+    int primaryId_ = 0;
+    bool primaryDown_ = false;
+    bool pressedThisFrame_ = false;
+    Ref<GameObject> pressed_;
+    Ref<UIButton> pressedButton_;
+    Ref<UIScrollView> draggedScroll_;
+    Ref<UIInputField> focused_;
+};
+
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    // Through the main camera; the origin when there is none.
+    static Vector3 ScreenToWorld(Vector2 px);
+    static Vector2 WorldToScreen(Vector3 world);
+};
+
+} // namespace fs

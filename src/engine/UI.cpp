@@ -1,0 +1,119 @@
+#include "engine/UI.h"
+
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+
+float Canvas::ScaleFor(Vector2 s) const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    return std::min(s.x / referenceSize.x, s.y / referenceSize.y);
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 p, Vector2 s) const {
+    const float k = ScaleFor(s);
+    return {s.x / 2 + p.x * k, s.y / 2 - p.y * k};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 px, Vector2 s) const {
+    const float k = ScaleFor(s);
+    if (k == 0) return {};
+    return {(px.x - s.x / 2) / k, -(px.y - s.y / 2) / k};
+}
+
+Canvas* RectWidget::canvas() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+Vector2 RectWidget::CanvasCenter() const {
+    // Positions are relative to the canvas object, whatever its own transform.
+    const Canvas* c = canvas();
+    const Vector3 p = transform().position();
+    if (!c) return p.xy();
+    const Vector3 origin = c->transform().position();
+    return {p.x - origin.x, p.y - origin.y};
+}
+
+Vector2 RectWidget::CanvasHalfSize() const {
+    const Vector2 s = transform().lossyScale();
+    return {size.x * s.x / 2, size.y * s.y / 2};
+}
+
+bool RectWidget::ContainsCanvasPoint(Vector2 p) const {
+    const Vector2 c = CanvasCenter(), h = CanvasHalfSize();
+    return std::fabs(p.x - c.x) <= h.x && std::fabs(p.y - c.y) <= h.y;
+}
+
+std::size_t UIInputField::CountCharacters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string UIInputField::TruncateCharacters(const std::string& s, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == maxChars) return s.substr(0, i);
+            ++chars;
+        }
+    }
+    return s;
+}
+
+void UIInputField::SetText(const std::string& value) {
+    std::string v = characterLimit > 0
+                        ? TruncateCharacters(value, static_cast<std::size_t>(characterLimit))
+                        : value;
+    if (v == text_) return;
+    text_ = std::move(v);
+    onValueChanged.Raise(text_);
+}
+
+void UIInputField::InsertText(const std::string& utf8) {
+    SetText(text_ + utf8);
+}
+
+void UIInputField::Backspace() {
+    if (text_.empty()) return;
+    std::size_t i = text_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80)
+        --i;
+    SetText(text_.substr(0, i));
+}
+
+void UIInputField::SetFocused(bool on) {
+    focused_ = on;
+    if (!on) composition_.clear();
+}
+
+void UIInputField::Update() {
+    if (auto* t = textComponent.get()) t->text = text_ + composition_;
+    if (auto* p = placeholder.get())
+        p->gameObject().SetActive(text_.empty() && composition_.empty() && !focused_);
+}
+
+float UIScrollView::MaxScroll() const {
+    const auto* rect = gameObject().GetComponent<RectWidget>();
+    const float view = rect ? rect->size.y : 0;
+    return std::max(0.0f, contentHeight - view);
+}
+
+void UIScrollView::ScrollBy(float d) {
+    scrollPosition = std::clamp(scrollPosition + d, 0.0f, MaxScroll());
+}
+
+void UIScrollView::Update() {
+    scrollPosition = std::clamp(scrollPosition, 0.0f, MaxScroll());
+    if (auto* c = content.get()) {
+        c->transform.localPosition.y += scrollPosition - appliedScroll_;
+        appliedScroll_ = scrollPosition;
+    }
+}
+
+} // namespace fs

@@ -1,0 +1,112 @@
+// Screen-space widgets. A Canvas is the root of a screen; its widgets are scene objects
+// whose positions are canvas units from the screen's centre (y up). The canvas is
+// scaled to fit its reference size on the screen, so layouts hold at any window size.
+// Widgets on top catch the pointer: a press on a panel never reaches the kitchen.
+//
+//   auto& img = panel.AddComponent<UIImage>();  img.size = {800, 500};  img.sprite = "UI/panel";
+//   auto& btn = button.AddComponent<UIButton>();
+//   btn.onClick.Add(Delegate<>::Bind<&InGameUI::ResumeGame>(&inGameUI));
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Font.h"
+#include "engine/Renderers.h"
+
+#include <string>
+
+namespace fs {
+
+class World;
+
+class Canvas : public Component {
+public:
+    Vector2 referenceSize{1920, 1080};
+    int sortOrder = 0; // higher draws on top and is hit first
+
+    // Canvas units to screen pixels.
+    float ScaleFor(Vector2 screenSize) const;
+    Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
+    Vector2 ScreenToCanvas(Vector2 screenPx, Vector2 screenSize) const;
+};
+
+// Anything with a rectangle on a canvas.
+class RectWidget : public Component {
+public:
+    Vector2 size{100, 100};
+    bool raycastTarget = true;
+
+    Canvas* canvas() const;
+    // Centre and half extents in canvas units (the transform's scale applies).
+    Vector2 CanvasCenter() const;
+    Vector2 CanvasHalfSize() const;
+    bool ContainsCanvasPoint(Vector2 p) const;
+};
+
+class UIImage : public RectWidget {
+public:
+    std::string sprite; // empty: a plain rectangle in color
+    Color color;
+};
+
+class UIText : public RectWidget {
+public:
+    UIText() { raycastTarget = false; }
+    std::string text;
+    Font font;
+    float fontSize = 40; // canvas units
+    Color color{0, 0, 0, 1};
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+class UIButton : public Behaviour {
+public:
+    Event<> onClick;
+    bool interactable = true;
+};
+
+// A one-line text field. The limit counts characters (code points), not bytes.
+class UIInputField : public Behaviour {
+public:
+    Event<const std::string&> onValueChanged;
+    int characterLimit = 0; // 0: no limit
+    Ref<UIText> textComponent;
+    Ref<UIText> placeholder;
+
+    const std::string& text() const { return text_; }
+    // Sets the text (cut to the limit) and raises onValueChanged when it changed.
+    void SetText(const std::string& value);
+    void InsertText(const std::string& utf8);
+    void Backspace();
+    // IME composition shown after the text while the user composes.
+    void SetComposition(const std::string& utf8) { composition_ = utf8; }
+    const std::string& composition() const { return composition_; }
+    bool focused() const { return focused_; }
+    void SetFocused(bool on);
+    void Update() override;
+
+    static std::size_t CountCharacters(const std::string& utf8);
+    static std::string TruncateCharacters(const std::string& utf8, std::size_t maxChars);
+
+private:
+    std::string text_;
+    std::string composition_;
+    bool focused_ = false;
+};
+
+// A vertical list that scrolls its content by drag and mouse wheel, clipped to its rect.
+class UIScrollView : public Behaviour {
+public:
+    Ref<GameObject> content;
+    float contentHeight = 0;  // canvas units
+    float scrollPosition = 0; // 0: top; grows downwards
+
+    void ScrollBy(float canvasUnits);
+    float MaxScroll() const;
+    void Update() override;
+
+private:
+    float appliedScroll_ = 0;
+};
+
+} // namespace fs

@@ -1,0 +1,361 @@
+#include "engine/World.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace fs {
+
+detail::CloneRecorder*& detail::CloneRecorder::Active() {
+    thread_local CloneRecorder* active = nullptr;
+    return active;
+}
+
+World::World() {
+    routines_.SetClock([this] { return RoutineScheduler::Clock{now(), currentFrame()}; });
+}
+
+// Members go in reverse order: routine frames (which may hold references into the
+// scene) before the objects.
+World::~World() = default;
+
+void World::Guard(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Exception in ") + what + ": " + e.what());
+    } catch (...) {
+        Log::Write(std::string("Exception in ") + what + ": unknown");
+    }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    Adopt(std::move(obj), parent);
+    return ref;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
+    auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &obj; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    obj.parent_ = nullptr;
+    return owned;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
+    obj->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+}
+
+GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* parent) {
+    std::map<const Object*, Object*> map;
+    detail::CloneRecorder recorder;
+    detail::CloneRecorder* previous = detail::CloneRecorder::Active();
+
+    // Objects first, components after, so that every reference target has its copy.
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> cloneObject =
+        [&](const GameObject& src) {
+            auto copy = std::make_unique<GameObject>(*this, src.name);
+            map[&src] = copy.get();
+            copy->tag = src.tag;
+            copy->transform.localPosition = src.transform.localPosition;
+            copy->transform.localRotation = src.transform.localRotation;
+            copy->transform.localScale = src.transform.localScale;
+            copy->activeSelf_ = src.activeSelf_;
+            copy->keepOnLoad_ = false;
+            for (const auto& child : src.children_) {
+                if (child->destroying_) continue;
+                auto c = cloneObject(*child);
+                c->parent_ = copy.get();
+                copy->children_.push_back(std::move(c));
+            }
+            return copy;
+        };
+    std::unique_ptr<GameObject> root = cloneObject(tmpl);
+    root->activeSelf_ = false; // no hook runs until the copy is complete
+
+    std::function<void(const GameObject&)> cloneComponents = [&](const GameObject& src) {
+        auto* dst = static_cast<GameObject*>(map.at(&src));
+        for (const auto& c : src.components_) {
+            if (c->destroying_ || !c->cloner_) continue;
+            detail::CloneRecorder::Active() = &recorder;
+            std::unique_ptr<Component> copy = c->cloner_(*c);
+            detail::CloneRecorder::Active() = previous;
+            copy->cloner_ = c->cloner_;
+            copy->owner_ = dst;
+            map[c.get()] = copy.get();
+            dst->components_.push_back(std::move(copy));
+        }
+        for (const auto& child : src.children_)
+            if (!child->destroying_) cloneComponents(*child);
+    };
+    cloneComponents(tmpl);
+    for (detail::RefBase* r : recorder.refs)
+        if (auto it = map.find(r->Raw()); it != map.end()) r->Retarget(it->second);
+
+    GameObject& ref = *root;
+    std::vector<GameObject*> all;
+    ref.CollectSubtree(all);
+    for (GameObject* o : all)
+        for (auto& c : o->components_)
+            if (Behaviour* b = c->AsBehaviour()) Register(*b);
+    Adopt(std::move(root), parent);
+    return ref;
+}
+
+GameObject& World::Instantiate(const GameObject& tmpl, GameObject* parent) {
+    GameObject& copy = InstantiateInactive(tmpl, parent);
+    copy.SetActive(true);
+    return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& tmpl, Vector3 position, float rotation,
+                               GameObject* parent) {
+    // Placed before it wakes, so Awake and OnEnable see the final position.
+    GameObject& copy = InstantiateInactive(tmpl, parent);
+    copy.transform.SetPosition(position);
+    const float parentRotation = parent ? parent->transform.rotation() : 0.0f;
+    copy.transform.localRotation = rotation - parentRotation;
+    copy.SetActive(true);
+    return copy;
+}
+
+void World::Destroy(GameObject& obj) {
+    if (obj.destroying_) return;
+    obj.destroying_ = true;
+    destroyQueue_.emplace_back(obj);
+    if (!inFrame_) EndFrame();
+}
+
+void World::Destroy(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    componentDestroyQueue_.emplace_back(c);
+    if (!inFrame_) EndFrame();
+}
+
+void World::Register(Behaviour& b) {
+    b.registered_ = true;
+    behaviours_.push_back(&b);
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) return;
+    b.startQueued_ = true;
+    pendingStarts_.emplace_back(b);
+}
+
+void World::Refresh(Behaviour& b) {
+    GameObject& go = b.gameObject();
+    const bool objectActive = go.activeInHierarchy();
+    if (objectActive && !b.awoken_) {
+        b.awoken_ = true;
+        Guard("Awake", [&] { b.Awake(); });
+    }
+    const bool want = b.enabled_ && go.activeInHierarchy();
+    if (want && !b.notifiedEnabled_) {
+        b.notifiedEnabled_ = true;
+        QueueStart(b);
+        Guard("OnEnable", [&] { b.OnEnable(); });
+    } else if (!want && b.notifiedEnabled_) {
+        b.notifiedEnabled_ = false;
+        // Routines belong to the object: they stop when it is deactivated,
+        // not when the behaviour alone is switched off.
+        if (!go.activeInHierarchy()) routines_.StopAll(b);
+        Guard("OnDisable", [&] { b.OnDisable(); });
+    }
+}
+
+void World::AddDelayed(const Behaviour& b, double seconds, std::function<void()> fn) {
+    delayed_.push_back({&b, b.lifeToken(), now() + seconds, delayedSeq_++, std::move(fn)});
+}
+
+void World::CancelDelayed(const Behaviour& b) {
+    std::erase_if(delayed_, [&](const DelayedCall& c) { return c.owner == &b; });
+}
+
+GameObject* World::Find(const std::string& name, bool includeInactive) const {
+    std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
+        if (!includeInactive && !o.activeSelf_) return nullptr;
+        if (o.name == name && !o.destroying_) return &o;
+        for (auto& c : o.children_)
+            if (GameObject* f = visit(*c)) return f;
+        return nullptr;
+    };
+    for (auto& r : roots_)
+        if (GameObject* f = visit(*r)) return f;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    ForEachActive([&](GameObject& o) {
+        if (o.tag == tag && !o.destroying_) out.push_back(&o);
+    });
+    return out;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+void World::ForEachActive(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeSelf_) return;
+        fn(o);
+        for (auto& c : o.children_)
+            visit(*c);
+    };
+    for (auto& r : roots_)
+        visit(*r);
+}
+
+void World::RegisterScene(int index, SceneBuilder builder) {
+    scenes_[index] = std::move(builder);
+}
+
+void World::LoadScene(int index) {
+    pendingScene_ = index;
+    if (!inFrame_) EndFrame();
+}
+
+void World::RunStarts() {
+    inFrame_ = true;
+    // Objects made inside a Start are started in the same pass.
+    for (int round = 0; round < 1000 && !pendingStarts_.empty(); ++round) {
+        std::vector<Ref<Behaviour>> batch;
+        batch.swap(pendingStarts_);
+        for (auto& r : batch) {
+            Behaviour* b = r.get();
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
+            Guard("Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void World::RunUpdates() {
+    inFrame_ = true;
+    const std::vector<Behaviour*> snapshot = behaviours_;
+    for (Behaviour* b : snapshot)
+        if (b->registered_ && b->started_ && b->isActiveAndEnabled())
+            Guard("Update", [&] { b->Update(); });
+}
+
+void World::RunTimers() {
+    inFrame_ = true;
+    std::vector<DelayedCall> due;
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (time_ + 1e-9 >= it->due) {
+            due.push_back(std::move(*it));
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+    });
+    for (auto& call : due)
+        if (call.life->object) Guard("delayed call", call.fn);
+    routines_.Tick();
+}
+
+void World::Teardown(Behaviour& b) {
+    if (b.notifiedEnabled_) {
+        b.notifiedEnabled_ = false;
+        routines_.StopAll(b);
+        Guard("OnDisable", [&] { b.OnDisable(); });
+    }
+    routines_.StopAll(b);
+    CancelDelayed(b);
+    if (b.awoken_) Guard("OnDestroy", [&] { b.OnDestroy(); });
+    b.registered_ = false;
+}
+
+void World::Unregister(GameObject& obj) {
+    std::vector<GameObject*> all;
+    obj.CollectSubtree(all);
+    for (GameObject* o : all)
+        for (auto& c : o->components_)
+            if (Behaviour* b = c->AsBehaviour()) b->registered_ = false;
+}
+
+void World::EndFrame() {
+    // Hooks run while destroying may destroy more; those go in the same frame.
+    for (int round = 0; round < 1000; ++round) {
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;
+        std::vector<Ref<Component>> comps;
+        comps.swap(componentDestroyQueue_);
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            if (Behaviour* b = c->AsBehaviour()) Teardown(*b);
+        }
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyQueue_);
+        for (auto& r : objs) {
+            GameObject* o = r.get();
+            if (!o) continue;
+            std::vector<GameObject*> all;
+            o->CollectSubtree(all);
+            std::vector<Behaviour*> bs;
+            for (GameObject* x : all)
+                for (auto& c : x->components_)
+                    if (Behaviour* b = c->AsBehaviour()) bs.push_back(b);
+            for (Behaviour* b : bs)
+                Teardown(*b);
+        }
+        // Nothing is freed until every hook of this round has run.
+        std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+        }
+        for (auto& r : objs)
+            if (GameObject* o = r.get()) Unregister(*o); // also what a hook made under it
+        std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        for (auto& r : objs)
+            if (GameObject* o = r.get()) Detach(*o); // the returned owner frees the subtree
+    }
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(index);
+    }
+    if (inFrame_) {
+        inFrame_ = false;
+        ++frame_;
+        time_ = static_cast<double>(frame_) * kTickSeconds;
+    }
+}
+
+void World::DoLoadScene(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        Log::Write("Scene " + std::to_string(index) + " is not registered");
+        return;
+    }
+    const bool wasInFrame = inFrame_;
+    inFrame_ = true;
+    for (auto& r : roots_)
+        if (!r->keepOnLoad_) Destroy(*r);
+    inFrame_ = false;
+    EndFrame();
+    inFrame_ = wasInFrame;
+    activeScene_ = index;
+    Guard("scene builder", [&] { it->second(*this); });
+}
+
+} // namespace fs

@@ -1,0 +1,121 @@
+// The world: every scene object, the frame phases, deferred destruction, template
+// instantiation, scenes by index, delayed calls and routines. It has no notion of a
+// window; a backend drives it through Engine.
+//
+//   GameObject& plate = world.Instantiate(plateTemplate, &container); // active copy
+//   world.Destroy(plate);                     // gone at the end of this frame
+//   world.LoadScene(1);                       // also at the end of this frame
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+class World {
+public:
+    // The fixed game tick: every run with the same seed and input is the same.
+    static constexpr double kTickSeconds = 1.0 / 60.0;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A deep copy of tmpl (components included) under parent, keeping its local transform.
+    // References inside the template point into the copy. The copy is returned active.
+    GameObject& Instantiate(const GameObject& tmpl, GameObject* parent = nullptr);
+    // The same, placed at a world position and rotation.
+    GameObject& Instantiate(const GameObject& tmpl, Vector3 position, float rotation,
+                            GameObject* parent);
+    void Destroy(GameObject& obj);
+    void Destroy(Component& c);
+
+    GameObject* Find(const std::string& name, bool includeInactive = false) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    std::size_t rootCount() const { return roots_.size(); }
+    GameObject& root(std::size_t i) const { return *roots_.at(i); }
+    // Every active object, depth first in hierarchy order (the drawing order of widgets).
+    void ForEachActive(const std::function<void(GameObject&)>& fn) const;
+
+    // Scenes by index: a builder makes the scene's objects.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(int index, SceneBuilder builder);
+    // Takes effect at the end of the frame (or at once outside a frame).
+    void LoadScene(int index);
+    int activeScene() const { return activeScene_; }
+
+    // One frame, phase by phase (Engine calls these in order, input between 1 and 2).
+    void RunStarts();
+    void RunUpdates();
+    void RunTimers();
+    void EndFrame(); // deferred destruction, then a pending scene load; time advances
+
+    double time() const { return time_; }
+    // The time and number of the frame that ran last or is running; between frames the
+    // clock still reads the last frame, so a wait started there counts from it.
+    double now() const { return inFrame_ ? time_ : time_ - kTickSeconds; }
+    std::int64_t currentFrame() const {
+        return static_cast<std::int64_t>(frame_) - (inFrame_ ? 0 : 1);
+    }
+    float deltaTime() const { return static_cast<float>(kTickSeconds); }
+    std::uint64_t frameCount() const { return frame_; }
+    bool inFrame() const { return inFrame_; }
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Calls into game code: an exception is logged and this call alone stops.
+    static void Guard(const char* what, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    struct DelayedCall {
+        const Behaviour* owner;
+        std::shared_ptr<LifeToken> life;
+        double due;
+        std::uint64_t seq;
+        std::function<void()> fn;
+    };
+
+    GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
+    std::unique_ptr<GameObject> Detach(GameObject& obj);
+    void Adopt(std::unique_ptr<GameObject> obj, GameObject* parent);
+    void Register(Behaviour& b);
+    // Runs Awake/OnEnable/OnDisable so the behaviour matches its live active state.
+    void Refresh(Behaviour& b);
+    void QueueStart(Behaviour& b);
+    void AddDelayed(const Behaviour& b, double seconds, std::function<void()> fn);
+    void CancelDelayed(const Behaviour& b);
+    void Teardown(Behaviour& b);
+    void Unregister(GameObject& obj);
+    void DoLoadScene(int index);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Behaviour*> behaviours_; // creation order; compacted at the end of a frame
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedCall> delayed_;
+    std::uint64_t delayedSeq_ = 0;
+    RoutineScheduler routines_;
+    std::map<int, SceneBuilder> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    double time_ = 0;
+    std::uint64_t frame_ = 0;
+    bool inFrame_ = false;
+    bool behavioursDirty_ = false;
+};
+
+} // namespace fs

@@ -1,0 +1,1 @@
+// Lets an empty library build before its folder has sources.

@@ -1,0 +1,12 @@
+#include "helpchef/CookHelp.h"
+
+namespace fs {
+
+Ref<CookHelp> CookHelp::instance;
+
+void CookHelp::StartGame() {
+}
+void CookHelp::StopGame() {
+}
+
+} // namespace fs

@@ -1,0 +1,56 @@
+// The localisation service: one per run, loaded from the first scene that carries it.
+//
+//   label.text = LanguageManager::Get("menu_new_game");      // throws NoKeyFound if absent
+//   label.font = LanguageManager::GetFont();                  // CJK fonts for CJK languages
+//   picture = file + LanguageManager::Instance()->LanguageTag();   // "Pictures/title_de"
+//
+// It sets itself up in Awake, so it must be created before (or in the same scene as)
+// the first text that asks it. A second copy destroys its own object. The registered
+// service is held weakly: once its object is gone, Instance() is null and Get throws
+// NoInstance rather than reading a dead object.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/DeviceLanguage.h"
+#include "engine/Font.h"
+#include "localization/FontCategory.h"
+#include "localization/LanguageFile.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs {
+
+class LanguageManager : public Behaviour {
+public:
+    static LanguageManager* Instance();
+
+    DeviceLanguage defaultLanguage = DeviceLanguage::English; // scene setting
+    DeviceLanguage language = DeviceLanguage::English;
+    bool useDeviceLanguage = false;                                          // scene setting
+    std::vector<DeviceLanguage> supportedLanguages{DeviceLanguage::English}; // scene setting
+    LanguageFields fields;
+    std::map<DeviceLanguage, std::string> languageTags;
+    Font defaultFont;                       // scene setting
+    std::vector<FontCategory> specialFonts; // scene setting, searched in order
+    std::string fileLocation = "Languages/values";
+    bool debugging = false; // scene setting: prefix every text, ignore SetLanguage
+    std::string debugPrefix = "#";
+
+    void Awake() override;
+
+    static std::string Get(const std::string& key);
+    static Font GetFont();
+    // The suffix of the loaded file; "" for the base file.
+    const std::string& LanguageTag() const { return languageTag; }
+    // Throws std::out_of_range for a language that is not supported (after taking it).
+    void SetLanguage(DeviceLanguage newLanguage);
+
+private:
+    void LoadFile();
+
+    std::string languageTag;
+};
+
+} // namespace fs

@@ -1,0 +1,78 @@
+// Every key the game asks the language files for, from code and from the translated
+// texts the scenes place. When you use a new key, add it here and to every file in
+// assets/Languages: a test loads each shipped file and fails on any key missing.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace fs {
+
+inline constexpr auto kTextKeys = std::to_array<std::string_view>({
+    // Food names of the catalogue, and the label of a burnt food.
+    "food_tomato",
+    "food_potato",
+    "food_mushroom",
+    "food_cabbage",
+    "food_chickenleg",
+    "food_chickenwing",
+    "food_beef",
+    "food_pork",
+    "food_sausages",
+    "food_meatballs",
+    "food_egg",
+    "food_cheese",
+    "food_fish",
+    "food_shrimp",
+    "food_bread",
+    "food_burnt",
+    // Main menu.
+    "menu_new_game",
+    "menu_scores",
+    "menu_exit",
+    "menu_rate",
+    "menu_more_apps",
+    "menu_sound_on",
+    "menu_sound_off",
+    // Mode choice.
+    "mode_title",
+    "mode_classic",
+    "mode_relaxed",
+    "mode_adventure",
+    "mode_back",
+    // Pause panel.
+    "pause_title",
+    "pause_resume",
+    "pause_quit",
+    // End of game panel.
+    "end_game_over",
+    "end_orders",
+    "end_satisfaction",
+    "end_score",
+    "end_replay",
+    "end_quit",
+    "end_enter_name",
+    // Name entry panel.
+    "name_title",
+    "name_submit",
+    // Score lists.
+    "scores_classic",
+    "scores_adventure",
+    "scores_back",
+    // Pan shop; the buy and upgrade labels get a line break and the price after them.
+    "shop_buy",
+    "shop_upgrade",
+    "shop_title",
+    "shop_close",
+    "shop_price",
+    "shop_credit",
+    "shop_confirm_prompt",
+    "shop_confirm",
+    "shop_cancel",
+    // Helper chef's plate-removal screen.
+    "help_prompt",
+    "help_confirm",
+    "help_cancel",
+});
+
+} // namespace fs

@@ -1,0 +1,13 @@
+// The scene author's entry: which builder makes which scene.
+#pragma once
+
+namespace fs {
+
+class World;
+
+constexpr int kStartScene = 0;
+constexpr int kGameScene = 1;
+
+void RegisterScenes(World& world);
+
+} // namespace fs

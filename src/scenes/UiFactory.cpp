@@ -1,0 +1,55 @@
+#include "scenes/UiFactory.h"
+
+#include "localization/LanguageManager.h"
+
+namespace fs::ui {
+
+GameObject& Canvas(World& world, const std::string& name, int sortOrder) {
+    GameObject& o = world.CreateObject(name);
+    o.AddComponent<fs::Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
+                  Color color, const std::string& sprite) {
+    GameObject& o = parent.world().CreateObject(name, &parent);
+    o.transform.localPosition = {pos.x, pos.y, 0};
+    auto& img = o.AddComponent<UIImage>();
+    img.size = size;
+    img.color = color;
+    img.sprite = sprite;
+    return o;
+}
+
+UIText& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 pos,
+              Vector2 size, float fontSize, Color color) {
+    GameObject& o = parent.world().CreateObject(name, &parent);
+    o.transform.localPosition = {pos.x, pos.y, 0};
+    auto& t = o.AddComponent<UIText>();
+    t.text = text;
+    t.size = size;
+    t.fontSize = fontSize;
+    t.color = color;
+    if (LanguageManager::Instance()) t.font = LanguageManager::GetFont();
+    return t;
+}
+
+UIText& TextLabel(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
+                  Vector2 size, float fontSize, Color color) {
+    UIText& t = Label(parent, name, "", pos, size, fontSize, color);
+    // A missing key is logged by the guard around the scene builder's caller; the label
+    // then stays empty rather than stopping the whole scene.
+    World::Guard("label text", [&] { t.text = LanguageManager::Get(key); });
+    return t;
+}
+
+UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
+                 Vector2 size, const Delegate<>& onClick) {
+    GameObject& o = Panel(parent, name, pos, size, {0.96f, 0.62f, 0.2f, 1}, "UI/button");
+    TextLabel(o, "Label", key, {0, 0}, size, size.y * 0.45f, {0.2f, 0.1f, 0.05f, 1});
+    auto& b = o.AddComponent<UIButton>();
+    b.onClick.Add(onClick);
+    return b;
+}
+
+} // namespace fs::ui

@@ -1,0 +1,24 @@
+// Small helpers the scene author uses to lay out screens: panels, labels, buttons.
+// Positions and sizes are canvas units (1920 x 1080 reference, origin at the centre).
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/UI.h"
+#include "engine/World.h"
+
+#include <string>
+
+namespace fs::ui {
+
+GameObject& Canvas(World& world, const std::string& name, int sortOrder);
+GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
+                  Color color, const std::string& sprite = "");
+UIText& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 pos,
+              Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
+// A label whose text comes from the language file.
+UIText& TextLabel(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
+                  Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
+UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
+                 Vector2 size, const Delegate<>& onClick);
+
+} // namespace fs::ui

@@ -1,0 +1,39 @@
+// A running engine on the headless backend with an in-memory store, for tests that
+// need frames, input or services. One per test; it becomes Engine::Current().
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/MemoryStore.h"
+#include "engine/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace fs::testing {
+
+class EngineFixture : public ::testing::Test {
+public:
+    EngineFixture() {
+        auto backend = std::make_unique<HeadlessBackend>();
+        headless = backend.get();
+        engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
+    }
+    World& world() { return engine->world(); }
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            engine->Tick();
+    }
+    // A camera like the game's: 6.8 units half height, centred on the origin.
+    Camera& AddCamera() {
+        GameObject& cam = world().CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        Camera& c = cam.AddComponent<Camera>();
+        c.orthographicSize = 6.8f;
+        return c;
+    }
+
+    HeadlessBackend* headless = nullptr;
+    std::unique_ptr<Engine> engine;
+};
+
+} // namespace fs::testing
