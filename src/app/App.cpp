@@ -22,6 +22,12 @@ std::uint64_t SeedFromClock() {
 }
 } // namespace
 
+SceneOptions SceneOptionsFrom(const Options& options) {
+    SceneOptions s;
+    s.mode = options.mode;
+    return s;
+}
+
 int RunApp(const Options& options) {
     if (!options.logFile.empty() && !Log::OpenFile(options.logFile)) {
         std::cerr << "cannot open log file " << options.logFile << "\n";
@@ -37,7 +43,7 @@ int RunApp(const Options& options) {
 
     if (options.headless) {
         Engine engine(std::make_unique<HeadlessBackend>(), std::move(store));
-        RegisterScenes(engine.world());
+        RegisterScenes(engine.world(), SceneOptionsFrom(options));
         engine.world().LoadScene(kStartScene);
         return RunHeadlessLoop(engine, options);
     }

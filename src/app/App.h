@@ -3,8 +3,12 @@
 #pragma once
 
 #include "app/Options.h"
+#include "scenes/SceneOptions.h"
 
 namespace fs {
+
+// What the scenes need to know of the command line (the window loop uses it too).
+SceneOptions SceneOptionsFrom(const Options& options);
 
 int RunApp(const Options& options);
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/Culture.h"
 #include "engine/DeviceLanguage.h"
 
 #include <charconv>
@@ -20,6 +21,10 @@ template <class T> bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+bool IsKnownLocale(const std::string& v) {
+    return Culture::IsKnownLocale(v);
 }
 
 std::string NeedNonEmpty(const char* what, const std::string& v) {
@@ -68,6 +73,19 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              if (!DeviceLanguageFromName(v)) return "--lang: unknown language '" + v + "'";
              o.lang = v;
+             return std::string();
+         }},
+        {"--locale", "NAME", "culture for money, e.g. de_DE, ja_JP (default: from LC_ALL/LANG)",
+         [](Options& o, const std::string& v) {
+             if (!IsKnownLocale(v)) return "--locale: unknown locale '" + v + "'";
+             o.locale = v;
+             return std::string();
+         }},
+        {"--mode", "MODE", "start a game at once: classic, relaxed or adventure",
+         [](Options& o, const std::string& v) {
+             if (v != "classic" && v != "relaxed" && v != "adventure")
+                 return "--mode must be classic, relaxed or adventure, not '" + v + "'";
+             o.mode = v;
              return std::string();
          }},
         {"--version", nullptr, "print the version and exit",

@@ -26,6 +26,16 @@ std::string ToUtf8(const icu::UnicodeString& s) {
 }
 } // namespace
 
+bool Culture::IsKnownLocale(const std::string& id) {
+    if (id.empty()) return false;
+    int32_t count = 0;
+    const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+    const icu::Locale wanted(id.c_str());
+    for (int32_t i = 0; i < count; ++i)
+        if (std::string(all[i].getName()) == wanted.getName()) return true;
+    return false;
+}
+
 std::string Culture::Name() {
     return CurrentLocale().getName();
 }

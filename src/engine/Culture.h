@@ -16,6 +16,8 @@ public:
     static std::string FormatCurrency(double value);
     // ICU's name for the culture in use ("de_DE").
     static std::string Name();
+    // A locale ICU has data for, by its id ("de_DE", "pt_BR").
+    static bool IsKnownLocale(const std::string& id);
     static std::string ToUpper(const std::string& utf8);
     static std::string ToLower(const std::string& utf8);
     static std::string ToTitle(const std::string& utf8);

@@ -21,7 +21,7 @@ std::string Unescape(std::string_view value) {
 }
 
 void ParseLine(std::string_view line, LanguageFields& fields) {
-    if (line.empty() || line.find_first_not_of(' ') != std::string_view::npos && line[line.find_first_not_of(' ')] == '#') return;
+    if (line.empty() || line.front() == '#') return;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return;
     std::string key(line.substr(0, eq));

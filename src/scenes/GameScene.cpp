@@ -1,14 +1,171 @@
 #include "scenes/GameScene.h"
 
+#include "adventure/Adventure.h"
+#include "audio/GameSounds.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "game/EndGameUI.h"
+#include "game/Game.h"
+#include "game/MainMenu.h"
+#include "game/NewGamePanel.h"
+#include "game/Relaxed.h"
+#include "helpchef/CookHelp.h"
+#include "kitchen/GasCooker.h"
+#include "kitchen/Pantry.h"
+#include "localization/LanguageManager.h"
+#include "orders/PlateManager.h"
+#include "scenes/ModeFromCommandLine.h"
+#include "scenes/UiFactory.h"
+#include "tutorial/Tutorial.h"
 
 namespace fs {
 
-void BuildGameScene(World& world) {
+namespace {
+constexpr Color kPanel{1.0f, 0.95f, 0.85f, 0.96f};
+
+void AddLanguageService(World& world) {
+    GameObject& o = world.CreateObject("LanguageManager");
+    o.SetActive(false);
+    auto& lm = o.AddComponent<LanguageManager>();
+    lm.useDeviceLanguage = true;
+    using L = DeviceLanguage;
+    lm.supportedLanguages = {
+        L::English,           L::Romanian, L::German,   L::French,  L::Spanish,
+        L::Portuguese,        L::Turkish,  L::Russian,  L::Chinese, L::ChineseTraditional,
+        L::ChineseSimplified, L::Japanese, L::Korean,   L::Italian, L::Dutch,
+        L::Unknown,           L::Arabic,   L::Norwegian};
+    lm.defaultFont = Font{"DejaVu Sans"};
+    lm.specialFonts = {FontCategory{
+        Font{"WenQuanYi Micro Hei"},
+        {L::Chinese, L::ChineseTraditional, L::ChineseSimplified, L::Japanese, L::Korean}}};
+    o.SetActive(true); // loads the language file now, before any text asks for it
+}
+
+struct Screens {
+    GameObject* menu = nullptr;
+    GameObject* newGamePanel = nullptr;
+    NewGamePanel* panel = nullptr;
+    GameObject* inGame = nullptr;
+    EndGameUI* endGame = nullptr;
+    GameObject* enterName = nullptr;
+    GameObject* creditPanel = nullptr;
+    UIText* creditLabel = nullptr;
+};
+
+Screens BuildScreens(World& world) {
+    Screens s;
+    GameObject& canvas = ui::Canvas(world, "Screens", 10);
+
+    GameObject& menu = world.CreateObject("MainMenu", &canvas);
+    s.menu = &menu;
+    ui::Label(menu, "Title", "Frying Station", {0, 330}, {1400, 160}, 120, {1, 0.9f, 0.6f, 1});
+    auto& mainMenu = menu.AddComponent<MainMenu>();
+    ui::Button(menu, "NewGame", "menu_new_game", {0, 80}, {560, 130},
+               Delegate<>::Bind<&MainMenu::PressNewGame>(&mainMenu));
+    ui::Button(menu, "Scores", "menu_scores", {0, -80}, {560, 130},
+               Delegate<>::Bind<&MainMenu::PressScores>(&mainMenu));
+    ui::Button(menu, "Exit", "menu_exit", {0, -240}, {560, 130},
+               Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
+
+    GameObject& panelObj =
+        ui::Panel(canvas, "NewGamePanel", {0, 0}, {900, 760}, kPanel, "UI/panel");
+    panelObj.SetActive(false);
+    auto& panel = panelObj.AddComponent<NewGamePanel>();
+    s.newGamePanel = &panelObj;
+    mainMenu.newGamePanelObj = panelObj;
+    s.panel = &panel;
+    ui::TextLabel(panelObj, "Title", "mode_title", {0, 290}, {800, 100}, 64);
+    ui::Button(panelObj, "Classic", "mode_classic", {0, 140}, {520, 120},
+               Delegate<>::Bind<&NewGamePanel::PressClassic>(&panel));
+    ui::Button(panelObj, "Relaxed", "mode_relaxed", {0, 0}, {520, 120},
+               Delegate<>::Bind<&NewGamePanel::PressRelaxed>(&panel));
+    ui::Button(panelObj, "Adventure", "mode_adventure", {0, -140}, {520, 120},
+               Delegate<>::Bind<&NewGamePanel::PressAdventure>(&panel));
+    ui::Button(panelObj, "Back", "mode_back", {0, -290}, {360, 100},
+               Delegate<>::Bind<&NewGamePanel::PressBack>(&panel));
+
+    GameObject& inGame = world.CreateObject("InGameUI", &canvas);
+    inGame.SetActive(false);
+    s.inGame = &inGame;
+    GameObject& credit =
+        ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "UI/panel");
+    s.creditPanel = &credit;
+    s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
+
+    GameObject& endObj = ui::Panel(canvas, "EndGamePanel", {0, 0}, {900, 760}, kPanel, "UI/panel");
+    endObj.SetActive(false);
+    auto& end = endObj.AddComponent<EndGameUI>();
+    s.endGame = &end;
+    ui::TextLabel(endObj, "Title", "end_game_over", {0, 290}, {800, 100}, 72);
+    ui::TextLabel(endObj, "OrdersCaption", "end_orders", {-180, 150}, {420, 80}, 48);
+    ui::TextLabel(endObj, "SatisfactionCaption", "end_satisfaction", {-180, 50}, {420, 80}, 48);
+    ui::TextLabel(endObj, "ScoreCaption", "end_score", {-180, -50}, {420, 80}, 48);
+    end.textOrdersCount = ui::Label(endObj, "Orders", "0", {220, 150}, {300, 80}, 52);
+    end.textSatisfaction = ui::Label(endObj, "Satisfaction", "0 %", {220, 50}, {300, 80}, 52);
+    end.textFinalScore = ui::Label(endObj, "Score", "0", {220, -50}, {300, 80}, 52);
+    ui::Button(endObj, "Replay", "end_replay", {-200, -260}, {340, 110},
+               Delegate<>::Bind<&EndGameUI::ReplayGame>(&end));
+    ui::Button(endObj, "Quit", "end_quit", {200, -260}, {340, 110},
+               Delegate<>::Bind<&EndGameUI::QuitToMenu>(&end));
+
+    GameObject& enterName =
+        ui::Panel(canvas, "EnterNamePanel", {0, 0}, {900, 600}, kPanel, "UI/panel");
+    enterName.SetActive(false);
+    s.enterName = &enterName;
+    return s;
+}
+} // namespace
+
+void BuildGameScene(World& world, const SceneOptions& options) {
+    AddLanguageService(world);
+
     GameObject& cam = world.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().orthographicSize = 6.8f;
+
+    world.CreateObject("Tutorial").AddComponent<Tutorial>();
+    world.CreateObject("GameSounds").AddComponent<GameSounds>();
+    world.CreateObject("Relaxed").AddComponent<Relaxed>();
+    world.CreateObject("CookHelp").AddComponent<CookHelp>();
+
+    Screens screens = BuildScreens(world);
+
+    GameObject& adventureObj = world.CreateObject("Adventure");
+    adventureObj.SetActive(false);
+    auto& adventure = adventureObj.AddComponent<Adventure>();
+    adventure.creditPanel = screens.creditPanel;
+    adventure.creditLabel = screens.creditLabel;
+    adventureObj.SetActive(true);
+
+    // The playing field is shown only during a game; the order rail lives under it so
+    // that it never runs in the menu.
+    GameObject& field = world.CreateObject("PlayingField");
+    field.SetActive(false);
+    world.CreateObject("GasCooker", &field).AddComponent<GasCooker>();
+    world.CreateObject("Pantry", &field).AddComponent<Pantry>();
+    world.CreateObject("PlateManager", &field).AddComponent<PlateManager>();
+
+    GameObject& gameObj = world.CreateObject("Game");
+    gameObj.SetActive(false);
+    auto& game = gameObj.AddComponent<Game>();
+    game.gameMainObject = field;
+    game.menuUIObject = screens.menu;
+    game.inGameUIObject = screens.inGame;
+    game.endGameUIPanel = screens.endGame;
+    game.enterNamePanel = screens.enterName;
+    gameObj.SetActive(true);
+
+    screens.panel->mainMenuObject = screens.menu;
+    screens.panel->gameRootObject = field;
+
+    if (!options.mode.empty()) {
+        auto& starter =
+            world.CreateObject("ModeFromCommandLine").AddComponent<ModeFromCommandLine>();
+        starter.mode = options.mode;
+        starter.delay = options.modeStartDelay;
+        starter.newGamePanelObj = screens.newGamePanel;
+        starter.panel = screens.panel;
+    }
 }
 
 } // namespace fs

@@ -7,9 +7,9 @@
 
 namespace fs {
 
-void RegisterScenes(World& world) {
+void RegisterScenes(World& world, const SceneOptions& options) {
     world.RegisterScene(kStartScene, BuildStartScene);
-    world.RegisterScene(kGameScene, BuildGameScene);
+    world.RegisterScene(kGameScene, [options](World& w) { BuildGameScene(w, options); });
 }
 
 } // namespace fs
