@@ -14,8 +14,15 @@ namespace {
 icu::Locale CurrentLocale() {
     const std::string& id = Platform::locale();
     icu::Locale locale(id.empty() ? "en_US" : id.c_str());
-    // A language without a country has no currency of its own.
-    if (locale.isBogus() || std::string(locale.getCountry()).empty()) return icu::Locale("en_US");
+    if (locale.isBogus()) return icu::Locale("en_US");
+    // A language without a country has no currency of its own: take its likeliest
+    // country ("de" -> Germany), and the US where ICU knows none.
+    if (std::string(locale.getCountry()).empty()) {
+        UErrorCode status = U_ZERO_ERROR;
+        locale.addLikelySubtags(status);
+        if (U_FAILURE(status) || std::string(locale.getCountry()).empty())
+            return icu::Locale("en_US");
+    }
     return locale;
 }
 

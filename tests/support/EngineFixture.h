@@ -11,13 +11,14 @@
 
 namespace fs::testing {
 
-class EngineFixture : public ::testing::Test {
+class EngineHarness {
 public:
-    EngineFixture() {
+    EngineHarness() {
         auto backend = std::make_unique<HeadlessBackend>();
         headless = backend.get();
         engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
     }
+    virtual ~EngineHarness() = default;
     World& world() { return engine->world(); }
     void Tick(int n = 1) {
         for (int i = 0; i < n; ++i)
@@ -35,5 +36,7 @@ public:
     HeadlessBackend* headless = nullptr;
     std::unique_ptr<Engine> engine;
 };
+
+class EngineFixture : public ::testing::Test, public EngineHarness {};
 
 } // namespace fs::testing
