@@ -26,7 +26,9 @@ public:
 void BM_TickWith500Behaviours(benchmark::State& state) {
     Engine engine(std::make_unique<HeadlessBackend>(), std::make_unique<MemoryStore>());
     for (int i = 0; i < 500; ++i) {
-        GameObject& o = engine.world().CreateObject("b" + std::to_string(i));
+        std::string name = "b"; // appended, not concatenated: GCC 12 warns falsely at -O3
+        name += std::to_string(i);
+        GameObject& o = engine.world().CreateObject(name);
         if (i % 5 == 0)
             o.AddComponent<Waiter>();
         else
