@@ -3,9 +3,28 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/ReplayFile.h"
 #include "scenes/SceneOptions.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace fs {
+
+class Backend;
+
+// The run as decided at start: the options (a replay's replace the command line's), the
+// replay to play back, and the stored values the game reads at start.
+struct RunSetup {
+    Options options;
+    std::optional<ReplayFile> replay;
+    std::vector<StoredValue> initialValues;
+};
+
+// Puts the replay player and the recorder around a backend, as the run asks.
+std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend,
+                                                const RunSetup& setup);
 
 // What the scenes need to know of the command line (the window loop uses it too).
 SceneOptions SceneOptionsFrom(const Options& options);

@@ -88,6 +88,16 @@ const std::vector<OptionSpec>& Specs() {
              o.mode = v;
              return std::string();
          }},
+        {"--record", "FILE", "write a replay of this run to FILE",
+         [](Options& o, const std::string& v) {
+             o.record = v;
+             return NeedNonEmpty("--record", v);
+         }},
+        {"--replay", "FILE", "play FILE back (made with --record), headless or in a window",
+         [](Options& o, const std::string& v) {
+             o.replay = v;
+             return NeedNonEmpty("--replay", v);
+         }},
         {"--version", nullptr, "print the version and exit",
          [](Options& o, const std::string&) {
              o.version = true;

@@ -23,6 +23,8 @@ struct Options {
     bool windowed = false;
     std::string screenshot;
     std::string stats;
+    std::string record; // write a replay of this run here
+    std::string replay; // play this replay back instead of the player's input
     bool help = false;
     bool version = false;
 };

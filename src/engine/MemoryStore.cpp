@@ -1,5 +1,7 @@
 #include "engine/MemoryStore.h"
 
+#include <algorithm>
+
 namespace fs {
 
 int MemoryStore::GetInt(const std::string& key, int defaultValue) {
@@ -72,6 +74,20 @@ void MemoryStore::UndoTo(std::size_t mark) {
             values_.erase(key);
         undo_.pop_back();
     }
+}
+
+} // namespace fs
+
+namespace fs {
+
+std::vector<StoredValue> MemoryStore::Snapshot() {
+    std::vector<StoredValue> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        out.push_back({key, value});
+    std::sort(out.begin(), out.end(),
+              [](const StoredValue& a, const StoredValue& b) { return a.key < b.key; });
+    return out;
 }
 
 } // namespace fs

@@ -30,8 +30,7 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void Batch(const std::function<void()>& fn) override;
-
-    std::size_t size() const { return values_.size(); }
+    std::vector<StoredValue> Snapshot() override;
 
 private:
     using Value = std::variant<int, std::string>;

@@ -405,3 +405,11 @@ void SqliteStore::ReportFailure(int rc) {
 }
 
 } // namespace fs
+
+namespace fs {
+
+std::vector<StoredValue> SqliteStore::Snapshot() {
+    return cache_.Snapshot();
+}
+
+} // namespace fs

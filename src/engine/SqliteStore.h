@@ -34,7 +34,7 @@ class SqliteStore : public KeyValueStore {
 public:
     // Opens or creates the file (and its folders). Never throws and never gives up:
     // whatever is wrong with the file is logged and the game still gets a store.
-    static std::unique_ptr<SqliteStore> Open(const std::string& file);
+    [[nodiscard]] static std::unique_ptr<SqliteStore> Open(const std::string& file);
 
     SqliteStore(PassKey, std::string file);
     ~SqliteStore() override;
@@ -50,6 +50,7 @@ public:
     // Nested batches join the outermost one; when fn throws, its writes are rolled back
     // (in the file and in memory) and the exception goes on.
     void Batch(const std::function<void()>& fn) override;
+    std::vector<StoredValue> Snapshot() override;
 
     const std::string& file() const { return file_; }
     // True when the file could not be used at all and nothing reaches the disk.

@@ -4,6 +4,8 @@
 //   store.SetInt("BurntT", 1);                        // durable when it returns
 //   store.Batch([&] { for (...) store.SetString(k, v); });  // one transaction
 //
+// A key holds one type at a time: GetInt on a key that holds a string gives the default,
+// and so does GetString on an integer; a Set of the other type replaces the value.
 // The desktop store is SQLite in the user's data folder (SqliteStore); tests use
 // MemoryStore. No store error ever ends the program: a failed write is logged and
 // the game goes on with what it has in memory.
@@ -12,8 +14,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace fs {
+
+struct StoredValue {
+    std::string key;
+    std::variant<int, std::string> value;
+    bool operator==(const StoredValue&) const = default;
+};
 
 class KeyValueStore {
 public:
@@ -26,6 +36,8 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // Every write inside fn lands together or not at all.
     virtual void Batch(const std::function<void()>& fn) = 0;
+    // Every value, sorted by key: what a replay carries so it plays on the same data.
+    virtual std::vector<StoredValue> Snapshot() = 0;
 };
 
 } // namespace fs

@@ -90,6 +90,15 @@ TEST_P(StoreContract, AKeyHoldsOneTypeAtATime) {
     EXPECT_EQ(store().GetString("changes", "none"), "none");
 }
 
+TEST_P(StoreContract, SnapshotHoldsEveryValueSortedByKey) {
+    store().SetString("b", "two");
+    store().SetInt("a", 1);
+    store().SetInt("c", 3);
+    store().DeleteKey("c");
+    Reopen();
+    EXPECT_EQ(store().Snapshot(), (std::vector<StoredValue>{{"a", 1}, {"b", std::string("two")}}));
+}
+
 TEST_P(StoreContract, OverwriteAndDelete) {
     store().SetInt("bgMusic", 1);
     store().SetInt("bgMusic", 0);

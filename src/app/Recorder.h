@@ -1,0 +1,57 @@
+// Backends wrapped around another: one that writes down every tick's input for a replay,
+// and one that plays a replay back instead of the player's own input.
+#pragma once
+
+#include "app/ReplayFile.h"
+#include "engine/Backend.h"
+
+#include <memory>
+#include <string>
+
+namespace fs {
+
+// Forwards everything to the backend inside it.
+class BackendDecorator : public Backend {
+public:
+    explicit BackendDecorator(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
+    ScreenInfo screen() const override { return inner_->screen(); }
+    void CollectInput(InputFrame& frame) override { inner_->CollectInput(frame); }
+    void Render(World& world) override { inner_->Render(world); }
+    AudioBackend& audio() override { return inner_->audio(); }
+    bool closed() const override { return inner_->closed(); }
+    void SetTextInput(bool on) override { inner_->SetTextInput(on); }
+    Backend& inner() { return *inner_; }
+
+private:
+    std::unique_ptr<Backend> inner_;
+};
+
+class RecordingBackend : public BackendDecorator {
+public:
+    RecordingBackend(std::unique_ptr<Backend> inner, ReplayFile header, std::string path);
+    ~RecordingBackend() override;
+    void CollectInput(InputFrame& frame) override;
+    // Writes the file; also done when the backend goes away.
+    bool Save();
+
+private:
+    ReplayFile replay_;
+    std::string path_;
+    bool saved_ = false;
+};
+
+class ReplayBackend : public BackendDecorator {
+public:
+    ReplayBackend(std::unique_ptr<Backend> inner, ReplayFile replay);
+    void CollectInput(InputFrame& frame) override;
+    bool finished() const { return tick_ >= replay_.ticks; }
+
+private:
+    Vector2 Scale(Vector2 p) const;
+    ReplayFile replay_;
+    std::size_t next_ = 0;
+    std::int64_t tick_ = 0;
+    Vector2 mouse_;
+};
+
+} // namespace fs

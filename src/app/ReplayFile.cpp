@@ -1,0 +1,235 @@
+#include "app/ReplayFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace fs {
+
+namespace {
+std::string Hex(const std::string& s) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (unsigned char c : s) {
+        out.push_back(digits[c >> 4]);
+        out.push_back(digits[c & 15]);
+    }
+    return out.empty() ? "-" : out; // "-" keeps an empty string a field of its own
+}
+
+bool Unhex(const std::string& s, std::string& out) {
+    out.clear();
+    if (s == "-") return true;
+    if (s.size() % 2) return false;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        const int hi = nibble(s[i]), lo = nibble(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
+    return buf;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+template <class T> bool ToNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    // from_chars for floats is not in GCC 12's library for every type; strtof is exact enough
+    // for the three decimals we write.
+    if (s.empty() || s.size() > 24) return false;
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out) && std::fabs(out) < 1e7f;
+}
+} // namespace
+
+bool HasInput(const InputFrame& f) {
+    return !f.pointer.empty() || f.wheel != 0 || f.backKey || !f.textInput.empty() ||
+           f.backspaces > 0 || !f.composition.empty() || f.submit;
+}
+
+std::string ReplayFile::Write() const {
+    std::ostringstream out;
+    out << "frying-station-replay " << kFormat << "\n";
+    out << "game " << gameVersion << "\n";
+    out << "seed " << seed << "\n";
+    out << "screen " << screen.width << " " << screen.height << " " << Number(screen.dpi) << "\n";
+    for (const auto& [k, v] : options)
+        out << "option " << k << " " << Hex(v) << "\n";
+    for (const auto& v : values) {
+        if (const int* i = std::get_if<int>(&v.value))
+            out << "value i " << Hex(v.key) << " " << *i << "\n";
+        else
+            out << "value s " << Hex(v.key) << " " << Hex(std::get<std::string>(v.value)) << "\n";
+    }
+    out << "events\n";
+    for (const auto& f : frames) {
+        const std::int64_t t = f.tick;
+        const InputFrame& in = f.input;
+        out << "M " << t << " " << Number(in.mousePosition.x) << " " << Number(in.mousePosition.y)
+            << "\n";
+        for (const auto& e : in.pointer) {
+            const char kind = e.kind == PointerEvent::Kind::Down   ? 'd'
+                              : e.kind == PointerEvent::Kind::Move ? 'm'
+                                                                   : 'u';
+            out << "P " << t << " " << kind << " " << e.id << " "
+                << (e.source == PointerSource::Mouse ? 'm' : 't') << " " << Number(e.screen.x)
+                << " " << Number(e.screen.y) << "\n";
+        }
+        if (in.wheel != 0) out << "W " << t << " " << Number(in.wheel) << "\n";
+        if (in.backKey) out << "K " << t << "\n";
+        for (const auto& s : in.textInput)
+            out << "X " << t << " " << Hex(s) << "\n";
+        if (in.backspaces > 0) out << "B " << t << " " << in.backspaces << "\n";
+        if (!in.composition.empty()) out << "C " << t << " " << Hex(in.composition) << "\n";
+        if (in.submit) out << "S " << t << "\n";
+    }
+    out << "end " << ticks << "\n";
+    return out.str();
+}
+
+std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
+    ReplayFile r;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        return ReplayError{"line " + std::to_string(lineNo) + ": " + why};
+    };
+    auto next = [&](std::vector<std::string>& words) {
+        if (!std::getline(in, line)) return false;
+        ++lineNo;
+        words = Split(line);
+        return true;
+    };
+
+    std::vector<std::string> w;
+    if (!next(w) || w.size() != 2 || w[0] != "frying-station-replay")
+        return ReplayError{"not a Frying Station replay"};
+    int format = 0;
+    if (!ToNumber(w[1], format) || format != ReplayFile::kFormat)
+        return ReplayError{"replay format " + w[1] + " is not the one this game reads (" +
+                           std::to_string(ReplayFile::kFormat) + ")"};
+    if (!next(w) || w.size() != 2 || w[0] != "game") return fail("expected 'game VERSION'");
+    r.gameVersion = w[1];
+    if (!next(w) || w.size() != 2 || w[0] != "seed" || !ToNumber(w[1], r.seed))
+        return fail("expected 'seed N'");
+    if (!next(w) || w.size() != 4 || w[0] != "screen" || !ToNumber(w[1], r.screen.width) ||
+        !ToNumber(w[2], r.screen.height) || !ToFloat(w[3], r.screen.dpi) || r.screen.width <= 0 ||
+        r.screen.height <= 0 || r.screen.width > 16384 || r.screen.height > 16384 ||
+        r.screen.dpi < 0)
+        return fail("expected 'screen WIDTH HEIGHT DPI'");
+
+    // Options and stored values, then the events.
+    while (true) {
+        if (!next(w)) return fail("the file ends before its events");
+        if (w.size() == 1 && w[0] == "events") break;
+        if (w.size() == 3 && w[0] == "option") {
+            std::string v;
+            if (!Unhex(w[2], v)) return fail("bad option value");
+            r.options[w[1]] = v;
+        } else if (w.size() == 4 && w[0] == "value") {
+            std::string key;
+            if (!Unhex(w[2], key) || key.empty()) return fail("bad stored key");
+            if (w[1] == "i") {
+                int v = 0;
+                if (!ToNumber(w[3], v)) return fail("bad stored number");
+                r.values.push_back({key, v});
+            } else if (w[1] == "s") {
+                std::string v;
+                if (!Unhex(w[3], v)) return fail("bad stored text");
+                r.values.push_back({key, v});
+            } else {
+                return fail("unknown stored value type '" + w[1] + "'");
+            }
+        } else {
+            return fail("unexpected '" + line.substr(0, 40) + "'");
+        }
+    }
+
+    std::int64_t lastTick = -1;
+    auto frameAt = [&](std::int64_t t) -> InputFrame& {
+        if (r.frames.empty() || r.frames.back().tick != t) r.frames.push_back({t, {}});
+        return r.frames.back().input;
+    };
+    while (true) {
+        if (!next(w)) return fail("the file is cut short (no 'end' line)");
+        if (w.empty()) return fail("empty line among the events");
+        if (w[0] == "end") {
+            if (w.size() != 2 || !ToNumber(w[1], r.ticks) || r.ticks <= lastTick)
+                return fail("bad 'end' line");
+            break;
+        }
+        std::int64_t t = 0;
+        if (w.size() < 2 || w[0].size() != 1 || !ToNumber(w[1], t) || t < 0)
+            return fail("bad event");
+        if (t < lastTick) return fail("events out of order");
+        lastTick = t;
+        InputFrame& f = frameAt(t);
+        const char kind = w[0][0];
+        if (kind == 'M' && w.size() == 4) {
+            if (!ToFloat(w[2], f.mousePosition.x) || !ToFloat(w[3], f.mousePosition.y))
+                return fail("bad mouse position");
+        } else if (kind == 'P' && w.size() == 7) {
+            PointerEvent e;
+            if (w[2] == "d")
+                e.kind = PointerEvent::Kind::Down;
+            else if (w[2] == "m")
+                e.kind = PointerEvent::Kind::Move;
+            else if (w[2] == "u")
+                e.kind = PointerEvent::Kind::Up;
+            else
+                return fail("bad pointer event kind");
+            if (!ToNumber(w[3], e.id)) return fail("bad pointer id");
+            if (w[4] != "m" && w[4] != "t") return fail("bad pointer source");
+            e.source = w[4] == "m" ? PointerSource::Mouse : PointerSource::Touch;
+            if (!ToFloat(w[5], e.screen.x) || !ToFloat(w[6], e.screen.y))
+                return fail("bad pointer position");
+            f.pointer.push_back(e);
+        } else if (kind == 'W' && w.size() == 3) {
+            if (!ToFloat(w[2], f.wheel)) return fail("bad wheel");
+        } else if (kind == 'K' && w.size() == 2) {
+            f.backKey = true;
+        } else if (kind == 'X' && w.size() == 3) {
+            std::string s;
+            if (!Unhex(w[2], s)) return fail("bad text input");
+            f.textInput.push_back(s);
+        } else if (kind == 'B' && w.size() == 3) {
+            if (!ToNumber(w[2], f.backspaces) || f.backspaces < 0 || f.backspaces > 1000)
+                return fail("bad backspace count");
+        } else if (kind == 'C' && w.size() == 3) {
+            if (!Unhex(w[2], f.composition)) return fail("bad composition");
+        } else if (kind == 'S' && w.size() == 2) {
+            f.submit = true;
+        } else {
+            return fail("unknown event '" + line.substr(0, 40) + "'");
+        }
+    }
+    return r;
+}
+
+} // namespace fs

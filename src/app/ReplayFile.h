@@ -1,0 +1,54 @@
+// A recorded run: the seed, the options that shape the game, the stored values it read at
+// start, and every input event with its tick. Text, one record a line, strings in hex, so
+// a replay is the same byte for byte on every machine.
+//
+//   frying-station-replay 1
+//   game 0.1.0
+//   seed 7
+//   screen 1280 720 96
+//   option mode classic
+//   value i 4275726e7454 1          (key and string values are hex)
+//   events
+//   P 31 d -1 m 640.0 360.0         (tick, down/move/up, pointer id, mouse/touch, x, y)
+//   end 5400
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/Store.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fs {
+
+struct RecordedFrame {
+    std::int64_t tick = 0;
+    InputFrame input;
+};
+
+struct ReplayFile {
+    static constexpr int kFormat = 1;
+
+    std::string gameVersion;
+    std::uint64_t seed = 1;
+    ScreenInfo screen;
+    std::map<std::string, std::string> options; // mode, lang, locale
+    std::vector<StoredValue> values;
+    std::vector<RecordedFrame> frames; // ticks in increasing order, only ticks with input
+    std::int64_t ticks = 0;            // length of the run
+
+    std::string Write() const;
+};
+
+struct ReplayError {
+    std::string message;
+};
+
+std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text);
+// Whether a frame carries anything worth recording.
+bool HasInput(const InputFrame& frame);
+
+} // namespace fs

@@ -1,0 +1,99 @@
+#include "app/ReplayFile.h"
+
+#include <gtest/gtest.h>
+
+namespace fs {
+namespace {
+
+ReplayFile Sample() {
+    ReplayFile r;
+    r.gameVersion = "0.1.0";
+    r.seed = 42;
+    r.screen = {1280, 720, 96};
+    r.options = {{"mode", "adventure"}, {"lang", "German"}};
+    r.values = {{"BurntT", 1}, {"ZestraScores.ClassicName0", std::string("Ana = \"x\"\nß")}};
+    InputFrame a;
+    a.mousePosition = {640, 360};
+    a.pointer.push_back({PointerEvent::Kind::Down, -1, {640, 360}, PointerSource::Mouse});
+    InputFrame b;
+    b.pointer.push_back({PointerEvent::Kind::Move, 3, {10.5f, 20.25f}, PointerSource::Touch});
+    b.pointer.push_back({PointerEvent::Kind::Up, 3, {11, 21}, PointerSource::Touch});
+    b.backKey = true;
+    b.textInput = {"日本", " "};
+    b.backspaces = 2;
+    b.composition = "にほ";
+    b.submit = true;
+    b.wheel = -1.5f;
+    r.frames = {{30, a}, {31, b}};
+    r.ticks = 600;
+    return r;
+}
+
+TEST(ReplayFileTest, WritesAndReadsBackEverything) {
+    const ReplayFile r = Sample();
+    auto parsed = ParseReplay(r.Write());
+    ASSERT_TRUE(std::holds_alternative<ReplayFile>(parsed))
+        << std::get<ReplayError>(parsed).message;
+    const ReplayFile& back = std::get<ReplayFile>(parsed);
+    EXPECT_EQ(back.Write(), r.Write());
+    EXPECT_EQ(back.seed, 42u);
+    EXPECT_EQ(back.values, r.values);
+    ASSERT_EQ(back.frames.size(), 2u);
+    EXPECT_EQ(back.frames[1].input.textInput, (std::vector<std::string>{"日本", " "}));
+    EXPECT_EQ(back.frames[1].input.pointer[0].source, PointerSource::Touch);
+    EXPECT_FLOAT_EQ(back.frames[1].input.pointer[0].screen.y, 20.25f);
+    EXPECT_EQ(back.ticks, 600);
+}
+
+struct BadReplay {
+    const char* name;
+    std::string text;
+    const char* says;
+};
+
+class BadReplays : public ::testing::TestWithParam<BadReplay> {};
+
+TEST_P(BadReplays, GetOneClearMessage) {
+    auto parsed = ParseReplay(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed));
+    EXPECT_NE(std::get<ReplayError>(parsed).message.find(GetParam().says), std::string::npos)
+        << std::get<ReplayError>(parsed).message;
+}
+
+const std::string kGood = Sample().Write();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadReplays,
+    ::testing::Values(
+        BadReplay{"Empty", "", "not a Frying Station replay"},
+        BadReplay{"SomethingElse", "PK\x03\x04 zip", "not a Frying Station replay"},
+        BadReplay{"OtherFormat", "frying-station-replay 9\n", "format 9"},
+        BadReplay{"CutBeforeEvents", kGood.substr(0, kGood.find("events")),
+                  "ends before its events"},
+        BadReplay{"CutShort", kGood.substr(0, kGood.find("end ")), "cut short"},
+        BadReplay{"CutMidLine", kGood.substr(0, kGood.find("end ") - 5), "line"},
+        BadReplay{"EventsOutOfOrder",
+                  "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nevents\n"
+                  "K 5\nK 4\nend 9\n",
+                  "out of order"},
+        BadReplay{"BadPointer",
+                  "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nevents\n"
+                  "P 1 x -1 m 1 1\nend 9\n",
+                  "kind"},
+        BadReplay{"NotANumber",
+                  "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nevents\n"
+                  "P 1 d -1 m nan 1\nend 9\n",
+                  "position"},
+        BadReplay{"HugeScreen", "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 99999 10 96\n",
+                  "screen"},
+        BadReplay{"BadHex",
+                  "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nvalue s zz 00\n",
+                  "stored key"},
+        BadReplay{"EndBeforeLastEvent",
+                  "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nevents\n"
+                  "K 50\nend 10\n",
+                  "end"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace fs
