@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -118,7 +119,7 @@ TEST_P(SqliteStoreCrash, KilledWriterLosesNoFinishedWrite) {
 
         LogCapture log;
         auto store = SqliteStore::Open(file);
-        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{});
         EXPECT_FALSE(store->inMemoryOnly());
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos);

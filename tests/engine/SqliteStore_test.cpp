@@ -74,6 +74,7 @@ const UnusableFile kUnusableFiles[] = {
          WriteFile(f, junk);
          WriteFile(f + "-wal", "a journal that belongs to the junk");
      }},
+    {"ZeroFilled", [](const std::string& f) { WriteFile(f, std::string(8192, '\0')); }},
     {"ShortJunk", [](const std::string& f) { WriteFile(f, "this is not a database\n"); }},
     {"TruncatedHeader",
      [](const std::string& f) {
@@ -151,7 +152,7 @@ TEST_P(SqliteStoreUnusableFile, IsMovedAsideWithOneLogLineAndAFreshStoreTakesIts
 
     LogCapture log;
     store = SqliteStore::Open(file_);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     EXPECT_EQ(store->GetInt("after"), 1);
     EXPECT_EQ(MovedAside(folder_).size(), 1u);
 }
@@ -166,12 +167,12 @@ TEST(SqliteStore, CreatesItsFoldersAndReopensWithoutComplaint) {
         LogCapture log;
         auto store = SqliteStore::Open(file);
         store->SetInt("soundOn", 0);
-        EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(log.lines(), std::vector<std::string>{});
     }
     EXPECT_TRUE(fsys::is_regular_file(file));
     LogCapture log;
     auto store = SqliteStore::Open(file);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     EXPECT_EQ(store->GetInt("soundOn", 1), 0);
     EXPECT_TRUE(MovedAside(folder).empty());
 }
@@ -251,7 +252,7 @@ TEST_F(SqliteStoreFailingDisk, LogsOncePerKindAndKeepsTheValuesInMemory) {
     store_.reset();
     log.Clear();
     store_ = SqliteStore::Open(file_);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     EXPECT_EQ(store_->GetInt("recovered"), 3);
     EXPECT_FALSE(store_->HasKey("full0"));
     EXPECT_EQ(store_->GetInt("before"), 1);
