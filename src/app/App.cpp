@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Loops.h"
+#include "app/MonkeyBackend.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
 #include "engine/DataFolder.h"
@@ -92,6 +93,8 @@ SceneOptions SceneOptionsFrom(const Options& options) {
 std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend,
                                                 const RunSetup& setup) {
     if (setup.replay) backend = std::make_unique<ReplayBackend>(std::move(backend), *setup.replay);
+    if (setup.options.monkey && !setup.replay)
+        backend = std::make_unique<MonkeyBackend>(std::move(backend), setup.options.seed);
     if (!setup.options.record.empty()) {
         ReplayFile header;
         header.gameVersion = FS_VERSION;

@@ -88,6 +88,11 @@ const std::vector<OptionSpec>& Specs() {
              o.mode = v;
              return std::string();
          }},
+        {"--monkey", nullptr, "stress run: random presses, drags and back keys",
+         [](Options& o, const std::string&) {
+             o.monkey = true;
+             return std::string();
+         }},
         {"--record", "FILE", "write a replay of this run to FILE",
          [](Options& o, const std::string& v) {
              o.record = v;
@@ -97,6 +102,36 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              o.replay = v;
              return NeedNonEmpty("--replay", v);
+         }},
+        {"--windowed", nullptr, "open in a window (the default)",
+         [](Options& o, const std::string&) {
+             o.windowed = true;
+             o.fullscreen = false;
+             return std::string();
+         }},
+        {"--fullscreen", nullptr, "open fullscreen on the desktop (F11 toggles)",
+         [](Options& o, const std::string&) {
+             o.fullscreen = true;
+             o.windowed = false;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "after --frames N ticks (default 1) save the window as PNG, exit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return NeedNonEmpty("--screenshot", v);
+         }},
+        {"--stats", "FILE", "at exit write frame times and memory use to FILE as JSON",
+         [](Options& o, const std::string& v) {
+             o.stats = v;
+             return NeedNonEmpty("--stats", v);
+         }},
+        {"--bench-sprites", "N", "window benchmark: N spinning sprites and two text lines",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 100000)
+                 return "--bench-sprites needs a whole number from 1 to 100000, not '" + v + "'";
+             o.benchSprites = n;
+             return std::string();
          }},
         {"--version", nullptr, "print the version and exit",
          [](Options& o, const std::string&) {

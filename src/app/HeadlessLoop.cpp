@@ -11,7 +11,10 @@ int RunHeadlessLoop(Engine& engine, const Options& options) {
     for (long long i = 0; frames < 0 || i < frames; ++i) {
         engine.Tick();
         engine.Render();
-        if (Platform::quitRequested()) break;
+        if (Platform::quitRequested()) {
+            if (!options.monkey) break;
+            Platform::ResetQuit(); // a storm of back keys must not end a stress run
+        }
     }
     return 0;
 }

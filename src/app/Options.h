@@ -23,8 +23,10 @@ struct Options {
     bool windowed = false;
     std::string screenshot;
     std::string stats;
-    std::string record; // write a replay of this run here
-    std::string replay; // play this replay back instead of the player's input
+    int benchSprites = 0; // window benchmark: this many spinning sprites instead of the game
+    bool monkey = false;  // random input storms (stress runs); quitting is ignored then
+    std::string record;   // write a replay of this run here
+    std::string replay;   // play this replay back instead of the player's input
     bool help = false;
     bool version = false;
 };
