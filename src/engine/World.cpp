@@ -130,14 +130,14 @@ void World::Destroy(GameObject& obj) {
     if (obj.destroying_) return;
     obj.destroying_ = true;
     destroyQueue_.emplace_back(obj);
-    if (!inFrame_) EndFrame();
+    FlushIfIdle();
 }
 
 void World::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     componentDestroyQueue_.emplace_back(c);
-    if (!inFrame_) EndFrame();
+    FlushIfIdle();
 }
 
 void World::Register(Behaviour& b) {
@@ -151,7 +151,26 @@ void World::QueueStart(Behaviour& b) {
     pendingStarts_.emplace_back(b);
 }
 
+void World::FlushIfIdle() {
+    // Outside a frame a destroy takes effect at once, but never under a running hook:
+    // the object whose Awake destroyed itself is still on the stack.
+    if (!inFrame_ && hookDepth_ == 0 && !flushing_) {
+        flushing_ = true;
+        EndFrame();
+        flushing_ = false;
+    }
+}
+
+World::HookScope::HookScope(World& w) : world(w) {
+    ++world.hookDepth_;
+}
+
+World::HookScope::~HookScope() {
+    if (--world.hookDepth_ == 0) world.FlushIfIdle();
+}
+
 void World::Refresh(Behaviour& b) {
+    HookScope scope(*this);
     GameObject& go = b.gameObject();
     const bool objectActive = go.activeInHierarchy();
     if (objectActive && !b.awoken_) {
@@ -223,7 +242,7 @@ void World::RegisterScene(int index, SceneBuilder builder) {
 
 void World::LoadScene(int index) {
     pendingScene_ = index;
-    if (!inFrame_) EndFrame();
+    FlushIfIdle();
 }
 
 void World::RunStarts() {
@@ -355,6 +374,7 @@ void World::DoLoadScene(int index) {
     EndFrame();
     inFrame_ = wasInFrame;
     activeScene_ = index;
+    HookScope scope(*this);
     Guard("scene builder", [&] { it->second(*this); });
 }
 

@@ -88,6 +88,15 @@ private:
         std::function<void()> fn;
     };
 
+    // Counts game code running outside a frame, so destruction waits until it returns.
+    struct HookScope {
+        explicit HookScope(World& w);
+        ~HookScope();
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+        World& world;
+    };
+    void FlushIfIdle();
     GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
     std::unique_ptr<GameObject> Detach(GameObject& obj);
     void Adopt(std::unique_ptr<GameObject> obj, GameObject* parent);
@@ -115,7 +124,8 @@ private:
     double time_ = 0;
     std::uint64_t frame_ = 0;
     bool inFrame_ = false;
-    bool behavioursDirty_ = false;
+    int hookDepth_ = 0;
+    bool flushing_ = false;
 };
 
 } // namespace fs

@@ -153,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                 t.Tick(2);
             },
             {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}},
+        LifecycleCase{"DestroysItselfInAwakeOutsideAFrame",
+                      [](LifecycleTest& t, Journal& j) {
+                          Recorder& a = t.Make("a", nullptr, false);
+                          a.onAwake = [&t](Recorder& r) { t.world().Destroy(r.gameObject()); };
+                          Ref<Recorder> ref = a;
+                          a.gameObject().SetActive(true); // freed only once Awake returned
+                          j.push_back(ref ? "alive" : "gone");
+                      },
+                      {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "gone"}},
         LifecycleCase{"NeverAwakeMeansNoOnDestroy",
                       [](LifecycleTest& t, Journal&) {
                           Recorder& a = t.Make("a", nullptr, false);

@@ -15,7 +15,7 @@ namespace {
 
 const std::string kFolder = std::string(FS_SOURCE_ASSETS) + "/Languages";
 
-// Well-formed UTF-8: no stray continuation bytes, no truncated or overlong sequences.
+// Well-formed UTF-8 as far as a text editor would care: lead bytes with their continuations.
 bool IsUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
