@@ -46,6 +46,11 @@ const std::vector<OptionSpec>& Specs() {
              o.frames = n;
              return std::string();
          }},
+        {"--until-game-over", nullptr, "run until the game is over, then 3 seconds more, then exit",
+         [](Options& o, const std::string&) {
+             o.untilGameOver = true;
+             return std::string();
+         }},
         {"--seed", "N", "seed of the game's random choices (default 1)",
          [](Options& o, const std::string& v) {
              std::uint64_t n = 0;
@@ -124,6 +129,11 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              o.stats = v;
              return NeedNonEmpty("--stats", v);
+         }},
+        {"--demo", nullptr, "show the window backend's demo scene instead of the game",
+         [](Options& o, const std::string&) {
+             o.demo = true;
+             return std::string();
          }},
         {"--bench-sprites", "N", "window benchmark: N spinning sprites and two text lines",
          [](Options& o, const std::string& v) {

@@ -1,12 +1,146 @@
 #include "app/Loops.h"
 
+#include "app/App.h"
+#include "app/FrameStats.h"
+#include "app/Recorder.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/Store.h"
+#include "scenes/DemoScene.h"
+#include "scenes/Scenes.h"
 
 #include <iostream>
 
+#if FS_HAVE_SDL
+#include "engine/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#endif
+
 namespace fs {
 
-// Replaced by the SDL window once its backend is built in.
+#if FS_HAVE_SDL
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// After a stall (a debugger, a dragged window) the game skips ahead instead of racing
+// through the missed ticks; a few per frame keep it smooth on a slow frame.
+constexpr int kMaxTicksPerFrame = 4;
+
+SdlBackend* FindSdl(Backend& backend) {
+    for (Backend* b = &backend; b;) {
+        if (auto* sdl = dynamic_cast<SdlBackend*>(b)) return sdl;
+        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
+        b = wrapper ? &wrapper->inner() : nullptr;
+    }
+    return nullptr;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Renders, and counts the frame when something was drawn.
+struct FrameStart {
+    double cpu = FrameStats::ProcessCpuMs();
+    double wall = FrameStats::WallMs();
+};
+
+void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameStart& start) {
+    engine.Render();
+    if (sdl.drewLastRender())
+        stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall);
+}
+} // namespace
+
+int RunWindowApp(const Options& options, std::unique_ptr<KeyValueStore> store) {
+    SdlWindowOptions window;
+    window.fullscreen = options.fullscreen && !options.windowed;
+    std::string error;
+    std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
+    if (!sdl) {
+        std::cerr << "frying-station: cannot open a window (" << error
+                  << "); run with --headless to play without one\n";
+        return 1;
+    }
+    RunSetup setup;
+    setup.options = options;
+    Engine engine(WrapForReplayAndRecord(std::move(sdl), setup), std::move(store));
+    World& world = engine.world();
+    RegisterScenes(world, SceneOptionsFrom(options));
+    if (options.benchSprites > 0) {
+        const int n = options.benchSprites;
+        world.RegisterScene(kDemoScene, [n](World& w) { BuildBenchScene(w, n); });
+    }
+    world.LoadScene(options.demo || options.benchSprites > 0 ? kDemoScene : kStartScene);
+    return RunWindowLoop(engine, options);
+}
+
+int RunWindowLoop(Engine& engine, const Options& options) {
+    SdlBackend* sdl = FindSdl(engine.backend());
+    if (!sdl) return 1;
+    const auto tick = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(World::kTickSeconds));
+    const bool screenshot = !options.screenshot.empty();
+    const long long limit = options.frames.value_or(screenshot ? 1 : -1);
+    FrameStats stats;
+    long long ticks = 0;
+    bool shotTaken = false;
+    auto next = Clock::now();
+
+    while (!sdl->closed() && !Platform::quitRequested() && (limit < 0 || ticks < limit)) {
+        auto now = Clock::now();
+        if (now < next) {
+            // Nothing due: sleep until the next tick, waking early for input. With no
+            // vsync (Xvfb) this is also what caps the frame rate.
+            const auto wait = std::chrono::duration<double, std::milli>(next - now).count();
+            sdl->WaitForEvents(static_cast<int>(std::ceil(wait)));
+            continue;
+        }
+        const FrameStart start;
+        for (int n = 0; n < kMaxTicksPerFrame && now >= next && (limit < 0 || ticks < limit); ++n) {
+            engine.Tick();
+            ++ticks;
+            next += tick;
+        }
+        if (now - next > tick * kMaxTicksPerFrame) next = now + tick;
+        if (screenshot && ticks == limit) {
+            sdl->RequestScreenshot(options.screenshot);
+            shotTaken = true;
+        }
+        // The draw is skipped inside when the picture would be the one on screen.
+        DrawFrame(engine, *sdl, stats, start);
+    }
+    int status = 0;
+    if (screenshot) {
+        if (!shotTaken) { // --frames 0, or the window closed first
+            sdl->RequestScreenshot(options.screenshot);
+            DrawFrame(engine, *sdl, stats, FrameStart{});
+        }
+        if (!sdl->screenshotWritten()) status = 1;
+    }
+    if (!options.stats.empty()) {
+        const ScreenInfo s = sdl->screen();
+        const bool ok =
+            stats.WriteJson(options.stats, {{"ticks", std::to_string(ticks)},
+                                            {"width", std::to_string(s.width)},
+                                            {"height", std::to_string(s.height)},
+                                            {"renderer", JsonString(sdl->rendererName())}});
+        if (!ok) std::cerr << "frying-station: cannot write " << options.stats << "\n";
+    }
+    return status;
+}
+
+#else
+
 int RunWindowApp(const Options&, std::unique_ptr<KeyValueStore>) {
     std::cerr << "frying-station: this build has no window backend; run with --headless\n";
     return 1;
@@ -15,5 +149,7 @@ int RunWindowApp(const Options&, std::unique_ptr<KeyValueStore>) {
 int RunWindowLoop(Engine&, const Options&) {
     return 1;
 }
+
+#endif
 
 } // namespace fs

@@ -10,10 +10,8 @@
 #include "game/NewGamePanel.h"
 #include "game/Relaxed.h"
 #include "helpchef/CookHelp.h"
-#include "kitchen/GasCooker.h"
-#include "kitchen/Pantry.h"
 #include "localization/LanguageManager.h"
-#include "orders/PlateManager.h"
+#include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
@@ -138,12 +136,10 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     adventureObj.SetActive(true);
 
     // The playing field is shown only during a game; the order rail lives under it so
-    // that it never runs in the menu.
+    // that it never runs in the menu. The kitchen lets it start once before hiding it.
     GameObject& field = world.CreateObject("PlayingField");
     field.SetActive(false);
-    world.CreateObject("GasCooker", &field).AddComponent<GasCooker>();
-    world.CreateObject("Pantry", &field).AddComponent<Pantry>();
-    world.CreateObject("PlateManager", &field).AddComponent<PlateManager>();
+    BuildKitchen(world, field);
 
     GameObject& gameObj = world.CreateObject("Game");
     gameObj.SetActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
 
@@ -10,6 +11,7 @@ namespace fs {
 void RegisterScenes(World& world, const SceneOptions& options) {
     world.RegisterScene(kStartScene, BuildStartScene);
     world.RegisterScene(kGameScene, [options](World& w) { BuildGameScene(w, options); });
+    world.RegisterScene(kDemoScene, BuildDemoScene);
 }
 
 } // namespace fs

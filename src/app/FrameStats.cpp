@@ -1,0 +1,105 @@
+#include "app/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs {
+
+namespace {
+double ClockMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// A fallback start: when this file's statics were set up, just after the libraries loaded.
+const double kStaticStartMs = ClockMs(CLOCK_BOOTTIME);
+
+// The kernel's start time of this process, in ms since boot; exec and loading included.
+double ProcessStartMs() {
+    std::ifstream in("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = all.rfind(')'); // the command name may hold spaces
+    if (close == std::string::npos) return kStaticStartMs;
+    std::istringstream fields(all.substr(close + 2));
+    std::string field;
+    // After the name: state is field 3; starttime is field 22.
+    for (int i = 3; i <= 22 && fields >> field; ++i)
+        if (i == 22) return std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return kStaticStartMs;
+}
+
+std::string Number(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+} // namespace
+
+double FrameStats::ProcessCpuMs() {
+    return ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double FrameStats::WallMs() {
+    return ClockMs(CLOCK_MONOTONIC);
+}
+
+double FrameStats::MillisecondsSinceProcessStart() {
+    static const double start = ProcessStartMs();
+    return ClockMs(CLOCK_BOOTTIME) - start;
+}
+
+long FrameStats::PeakRssKib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss; // KiB on Linux
+}
+
+long FrameStats::RssAnonKib() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+    return -1;
+}
+
+void FrameStats::FrameDrawn(double cpuMs, double wallMs) {
+    if (cpuMs_.empty()) firstFrameMs_ = MillisecondsSinceProcessStart();
+    cpuMs_.push_back(cpuMs);
+    wallMs_.push_back(wallMs);
+}
+
+double FrameStats::Percentile(const std::vector<double>& values, double p) {
+    if (values.empty()) return 0;
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const double rank =
+        std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * static_cast<double>(sorted.size()));
+    const std::size_t i = rank < 1 ? 0 : static_cast<std::size_t>(rank) - 1;
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+bool FrameStats::WriteJson(const std::string& file,
+                           const std::vector<std::pair<std::string, std::string>>& extra) const {
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) return false;
+    out << "{\"first_frame_ms\": " << Number(firstFrameMs_) << ", \"frames\": " << frames()
+        << ", \"frame_cpu_median_ms\": " << Number(PercentileMs(50))
+        << ", \"frame_cpu_p99_ms\": " << Number(PercentileMs(99))
+        << ", \"frame_wall_median_ms\": " << Number(WallPercentileMs(50))
+        << ", \"frame_wall_p99_ms\": " << Number(WallPercentileMs(99))
+        << ", \"peak_rss_kib\": " << PeakRssKib() << ", \"rss_anon_kib\": " << RssAnonKib();
+    for (const auto& [name, value] : extra)
+        out << ", \"" << name << "\": " << value;
+    out << "}\n";
+    return static_cast<bool>(out);
+}
+
+} // namespace fs

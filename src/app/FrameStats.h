@@ -1,0 +1,46 @@
+// What --stats writes at exit, for the benchmarks: the time from process start to the
+// first presented frame, frames drawn, median and 99th-percentile CPU time per drawn
+// frame (update + draw, all threads, so a software rasteriser's workers count too),
+// peak resident memory and anonymous resident memory. The wall-clock time of the same
+// span is kept beside it: a multi-threaded rasteriser spends more CPU than time.
+//
+//   FrameStats stats;
+//   double cpu = FrameStats::ProcessCpuMs(), wall = FrameStats::WallMs();  ... tick, draw ...
+//   stats.FrameDrawn(FrameStats::ProcessCpuMs() - cpu, FrameStats::WallMs() - wall);
+//   stats.WriteJson("stats.json", {{"renderer", "\"opengl\""}});
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs {
+
+class FrameStats {
+public:
+    // Call right after a frame was presented; the first call fixes first_frame_ms.
+    void FrameDrawn(double cpuMs, double wallMs);
+    long long frames() const { return static_cast<long long>(cpuMs_.size()); }
+    double firstFrameMs() const { return firstFrameMs_; }
+    // p in [0, 100], nearest rank; 0 without frames.
+    double PercentileMs(double p) const { return Percentile(cpuMs_, p); }
+    double WallPercentileMs(double p) const { return Percentile(wallMs_, p); }
+
+    // One JSON object; extra fields are (name, JSON value) pairs. False when not written.
+    bool WriteJson(const std::string& file,
+                   const std::vector<std::pair<std::string, std::string>>& extra = {}) const;
+
+    static double ProcessCpuMs();
+    static double WallMs();
+    static double MillisecondsSinceProcessStart();
+    static long PeakRssKib();
+    static long RssAnonKib(); // -1 when unknown
+
+private:
+    static double Percentile(const std::vector<double>& values, double p);
+    std::vector<double> cpuMs_;
+    std::vector<double> wallMs_;
+    double firstFrameMs_ = -1;
+};
+
+} // namespace fs

@@ -1,0 +1,186 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/Log.h"
+#include "engine/sdl/DrawList.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+namespace fs {
+
+namespace {
+// The largest 16:9 window that leaves some of the desktop around it.
+SDL_Rect StartSize() {
+    SDL_Rect usable{0, 0, 1280, 800};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
+    int w = static_cast<int>(std::min(usable.w * 0.85, usable.h * 0.85 * 16.0 / 9.0));
+    w = std::max(w, 640);
+    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - w * 9 / 16) / 2, w, w * 9 / 16};
+}
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options,
+                                               std::string& error) {
+    auto b = std::make_unique<SdlBackend>(Token{});
+    if (!b->Open(options, error)) return nullptr;
+    return b;
+}
+
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
+    session_ = std::make_unique<SdlSession>();
+    if (!session_->ok()) {
+        error = session_->error();
+        return false;
+    }
+    const SDL_Rect r = StartSize();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), r.x, r.y, r.w, r.h, flags));
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+    // Hardware when there is one; SDL's own software renderer otherwise.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    // SDL starts with text input on; the IME should only appear for a focused field.
+    SDL_StopTextInput();
+
+    audio_ = std::make_unique<SdlAudio>();
+    fonts_ = std::make_unique<FontLibrary>();
+    drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *fonts_);
+    UpdateSizes();
+    return true;
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
+void SdlBackend::UpdateSizes() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (pw <= 0 || ph <= 0) return; // minimised: keep the last size
+    const bool changed = pw != screen_.width || ph != screen_.height;
+    screen_.width = pw;
+    screen_.height = ph;
+    const Vector2 scale{ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f,
+                        wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f};
+    events_.SetWindowScale(scale);
+    events_.SetPixelSize({static_cast<float>(pw), static_cast<float>(ph)});
+    float ddpi = 0;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    screen_.dpi =
+        SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi : 96.0f;
+    if (changed) {
+        drawer_->Resized();
+        forceDraw_ = true;
+    }
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    UpdateSizes();
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+    switch (events_.Translate(e)) {
+    case SdlEventTranslator::Action::Quit:
+        closed_ = true;
+        break;
+    case SdlEventTranslator::Action::ToggleFullscreen:
+        ToggleFullscreen();
+        break;
+    case SdlEventTranslator::Action::Resized:
+        UpdateSizes();
+        break;
+    case SdlEventTranslator::Action::Redraw:
+        forceDraw_ = true;
+        break;
+    case SdlEventTranslator::Action::RenderReset:
+        drawer_->DeviceReset();
+        forceDraw_ = true;
+        break;
+    case SdlEventTranslator::Action::None:
+        break;
+    }
+}
+
+void SdlBackend::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        Handle(e);
+}
+
+void SdlBackend::WaitForEvents(int milliseconds) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(0, milliseconds))) {
+        Handle(e);
+        PumpEvents();
+    }
+}
+
+void SdlBackend::CollectInput(InputFrame& frame) {
+    PumpEvents();
+    events_.TakeFrame(frame);
+}
+
+void SdlBackend::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    events_.SetTextInputOn(on);
+}
+
+bool SdlBackend::WriteScreenshot() {
+    SdlSurface shot(SDL_CreateRGBSurfaceWithFormat(0, screen_.width, screen_.height, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                      shot->pixels, shot->pitch) != 0) {
+        Log::Write(std::string("Cannot read the window for a screenshot: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), screenshot_.c_str()) != 0) {
+        Log::Write("Cannot write screenshot " + screenshot_ + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::Render(World& world) {
+    const DrawList list = DrawList::Build(
+        world, {static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
+    const std::uint64_t hash = list.Hash();
+    if (drawer_->ResizeSettled()) forceDraw_ = true;
+    drew_ = forceDraw_ || hash != lastHash_ || !screenshot_.empty();
+    if (!drew_) return;
+    drawer_->Draw(list);
+    if (!screenshot_.empty()) {
+        // Read before presenting: after a swap the back buffer's contents are undefined.
+        screenshotWritten_ = WriteScreenshot();
+        screenshot_.clear();
+    }
+    SDL_RenderPresent(renderer_.get());
+    lastHash_ = hash;
+    forceDraw_ = false;
+    ++presented_;
+}
+
+} // namespace fs

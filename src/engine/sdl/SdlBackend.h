@@ -1,0 +1,90 @@
+// The real window: SDL2 for the window, input and drawing, SDL2_mixer for sound.
+// Starts windowed at a 16:9 size that fits the desktop (or desktop fullscreen); F11
+// toggles. Works in drawable pixels, so high-DPI screens are sharp and hit right.
+// Render skips a frame whose draw list is the one on screen already; the window loop
+// then waits on events instead of drawing the same picture again.
+//
+//   std::string error;
+//   auto backend = SdlBackend::Create({.fullscreen = false}, error);
+//   if (!backend) { std::cerr << error; return 1; }
+//   Engine engine(std::move(backend), std::move(store));
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlSession.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace fs {
+
+struct SdlWindowOptions {
+    bool fullscreen = false;
+    std::string title = "Frying Station";
+};
+
+class SdlBackend : public Backend {
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    explicit SdlBackend(Token) {}
+    // Null, with the reason in error, when no window can be opened.
+    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error);
+    ~SdlBackend() override;
+
+    ScreenInfo screen() const override { return screen_; }
+    void CollectInput(InputFrame& frame) override;
+    void Render(World& world) override;
+    AudioBackend& audio() override { return *audio_; }
+    bool closed() const override { return closed_; }
+    void SetTextInput(bool on) override;
+
+    // Takes the events waiting now into the next tick's input.
+    void PumpEvents();
+    // Sleeps until an event arrives or the time is up; the event joins the next tick.
+    void WaitForEvents(int milliseconds);
+    // The next Render always draws, and writes the picture as PNG before presenting.
+    void RequestScreenshot(const std::string& file) { screenshot_ = file; }
+    // After that Render: whether the file was written.
+    bool screenshotWritten() const { return screenshotWritten_; }
+    // Whether the last Render drew and presented (false when nothing had changed).
+    bool drewLastRender() const { return drew_; }
+    std::uint64_t framesPresented() const { return presented_; }
+    std::string rendererName() const;
+
+private:
+    bool Open(const SdlWindowOptions& options, std::string& error);
+    void Handle(const SDL_Event& e);
+    void UpdateSizes();
+    void ToggleFullscreen();
+    bool WriteScreenshot();
+
+    // Declared in the order they are made; they go in reverse.
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlWindow window_;
+    SdlRendererHandle renderer_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    SdlEventTranslator events_;
+
+    ScreenInfo screen_;
+    bool closed_ = false;
+    bool textInput_ = false;
+    bool forceDraw_ = true;
+    bool drew_ = false;
+    std::uint64_t lastHash_ = 0;
+    std::uint64_t presented_ = 0;
+    std::string screenshot_;
+    bool screenshotWritten_ = false;
+};
+
+} // namespace fs

@@ -1,0 +1,130 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+
+namespace {
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {
+}
+
+namespace {
+constexpr std::uint64_t kResizeSettleMs = 200;
+}
+
+void SdlRenderer::Resized() {
+    if (pictures_.size() == 0) return; // nothing drawn yet: nothing to hold
+    pictures_.HoldSizes();
+    resizedAt_ = SDL_GetTicks64();
+}
+
+bool SdlRenderer::ResizeSettled() {
+    if (!pictures_.holdingSizes() || SDL_GetTicks64() - resizedAt_ < kResizeSettleMs) return false;
+    pictures_.Clear();
+    return true;
+}
+
+void SdlRenderer::DeviceReset() {
+    pictures_.Clear();
+    texts_.Clear();
+}
+
+void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
+    const SDL_Color col = ToSdl(color);
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{c[i].x, c[i].y}, col, uv[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::SetClip(const ClipRect& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                     static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& cmd) {
+    const int column = static_cast<int>(cmd.alignment) % 3;
+    const int row = static_cast<int>(cmd.alignment) / 3;
+    const TextBlock& block =
+        texts_.Get(cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth, column);
+    const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    // The block's top left in box space: origin at the box centre, y down.
+    const float bx = column == 0   ? -cmd.boxSize.x / 2
+                     : column == 1 ? -bw / 2
+                                   : cmd.boxSize.x / 2 - bw;
+    const float by = row == 0 ? -cmd.boxSize.y / 2 : row == 1 ? -bh / 2 : cmd.boxSize.y / 2 - bh;
+    const float rad = cmd.rotation * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const bool upright = cmd.rotation == 0;
+    // Unrotated text sits on whole pixels, or the filter would blur every glyph.
+    Vector2 origin = cmd.center;
+    if (upright) origin = {std::round(cmd.center.x + bx) - bx, std::round(cmd.center.y + by) - by};
+    auto place = [&](float x, float y) {
+        return Vector2{origin.x + x * cs + y * sn, origin.y - x * sn + y * cs};
+    };
+    auto corners = [&](float x, float y, float w, float h, Vector2 out[4]) {
+        out[0] = place(x, y);
+        out[1] = place(x + w, y);
+        out[2] = place(x + w, y + h);
+        out[3] = place(x, y + h);
+    };
+    Vector2 c[4];
+    if (block.placeholder) {
+        corners(bx, by, bw, bh, c);
+        Quad(pictures_.placeholder(), c, {1, 1, 1, cmd.color.a});
+        return;
+    }
+    for (const TextPiece& p : block.pieces) {
+        corners(bx + p.x, by + p.y, static_cast<float>(p.w), static_cast<float>(p.h), c);
+        Quad(p.texture.get(), c, cmd.color);
+    }
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    const SDL_Color bg = ToSdl(list.background);
+    SetClip({});
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& cmd : list.commands) {
+        SetClip(cmd.clip);
+        switch (cmd.kind) {
+        case DrawCommand::Kind::Sprite: {
+            SDL_Texture* t = pictures_.Get(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+            // A tint would hide what the checker is there to show.
+            const bool missing = pictures_.IsPlaceholder(t);
+            Quad(t, cmd.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color);
+            break;
+        }
+        case DrawCommand::Kind::Rect:
+            Quad(nullptr, cmd.corners, cmd.color);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(cmd);
+            break;
+        }
+    }
+    SetClip({});
+    pictures_.EndFrame();
+}
+
+} // namespace fs

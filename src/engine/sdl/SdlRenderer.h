@@ -1,0 +1,45 @@
+// Draws a DrawList with an SDL_Renderer: every picture and text piece is a textured
+// quad (SDL_RenderGeometry), so rotation, scale, flip and the colour tint with alpha all
+// come from the corners and vertex colours; scroll views clip through the clip rect.
+//
+//   SdlRenderer drawer(renderer, fonts);
+//   drawer.Draw(DrawList::Build(world, pixels));
+//   SDL_RenderPresent(renderer);
+#pragma once
+
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/SvgCache.h"
+#include "engine/sdl/TextCache.h"
+
+namespace fs {
+
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+    void Draw(const DrawList& list);
+    // The window's pixel size changed: pictures are rasterised again at their new size
+    // once no resize has come for a moment (a dragged window edge sends dozens).
+    void Resized();
+    // True once, when a resize has settled and the pictures were dropped: the next
+    // frame must be drawn even if nothing in the world moved.
+    bool ResizeSettled();
+    // The render device lost its textures.
+    void DeviceReset();
+
+    SvgCache& pictures() { return pictures_; }
+    TextCache& texts() { return texts_; }
+
+private:
+    void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
+    void DrawText(const DrawCommand& cmd);
+    void SetClip(const ClipRect& clip);
+
+    SDL_Renderer* renderer_;
+    SvgCache pictures_;
+    TextCache texts_;
+    ClipRect clip_;
+    std::uint64_t resizedAt_ = 0; // SDL ticks
+};
+
+} // namespace fs

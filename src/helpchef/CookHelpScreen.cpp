@@ -1,0 +1,10 @@
+#include "helpchef/CookHelpScreen.h"
+
+namespace fs {
+
+bool CookHelpScreen::IsVisible = false;
+
+void CookHelpScreen::SelectPlate(Plate*) {
+}
+
+} // namespace fs

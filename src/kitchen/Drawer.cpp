@@ -1,0 +1,25 @@
+#include "kitchen/Drawer.h"
+
+#include "game/Game.h"
+#include "kitchen/DrawerGroup.h"
+
+namespace fs {
+
+void Drawer::SetGroup(DrawerGroup* g) {
+    group = g;
+}
+
+void Drawer::Open() {
+    if (Animator* a = animator.get()) a->SetBool("opened", true);
+}
+
+void Drawer::Close() {
+    if (Animator* a = animator.get()) a->SetBool("opened", false);
+}
+
+void Drawer::OnPointerDown() {
+    if (Game::gameplayPaused) return;
+    if (DrawerGroup* g = group.get()) g->Select(this);
+}
+
+} // namespace fs

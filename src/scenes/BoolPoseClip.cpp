@@ -1,0 +1,28 @@
+#include "scenes/BoolPoseClip.h"
+
+#include <algorithm>
+
+namespace fs {
+
+BoolPoseClip::BoolPoseClip(std::string parameter, Ref<GameObject> target, float onScale,
+                           Ref<SpriteRenderer> sprite, std::string offSprite, std::string onSprite)
+    : parameter_(std::move(parameter)), target_(std::move(target)), onScale_(onScale),
+      sprite_(std::move(sprite)), offSprite_(std::move(offSprite)), onSprite_(std::move(onSprite)) {
+}
+
+std::unique_ptr<AnimationClip> BoolPoseClip::Clone() const {
+    return std::make_unique<BoolPoseClip>(*this);
+}
+
+void BoolPoseClip::Tick(Animator& animator, float dt) {
+    const bool on = animator.GetBool(parameter_);
+    if (SpriteRenderer* s = sprite_.get(); s && !onSprite_.empty())
+        s->sprite = on ? onSprite_ : offSprite_;
+    const float goal = on ? onScale_ : 1.0f;
+    if (scale_ == goal) return;
+    const float step = 4.0f * dt; // a quarter of a second from one pose to the other
+    scale_ = scale_ < goal ? std::min(goal, scale_ + step) : std::max(goal, scale_ - step);
+    if (GameObject* t = target_.get()) t->transform.localScale = {scale_, scale_, 1};
+}
+
+} // namespace fs

@@ -1,0 +1,67 @@
+// A game lost by not serving: orders arrive at the mode's interval until the rail is full,
+// the game ends once, no order follows, and the kitchen runs on behind the end panel.
+#include "engine/Engine.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "support/KitchenHarness.h"
+
+namespace fs {
+namespace {
+
+struct ModeCase {
+    const char* mode;
+    float interval; // seconds between the orders while nothing is served
+};
+
+class LostGame : public ::testing::TestWithParam<ModeCase>, public testing::KitchenHarness {
+public:
+    LostGame() {
+        StartGame(GetParam().mode);
+        Rail().OnPlateCreated.Add(Delegate<Plate*>::Bind<&LostGame::Arrived>(this));
+        // The first order came in the game's first frame, before anyone could listen.
+        frames.push_back(Time::frameCount() - 1);
+    }
+    void Arrived(Plate*) { frames.push_back(Time::frameCount()); }
+    std::vector<std::uint64_t> frames;
+};
+
+TEST_P(LostGame, OrdersArriveAtTheIntervalUntilTheRailIsFull) {
+    const float interval = GetParam().interval;
+    ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 120), 0);
+    ASSERT_EQ(frames.size(), 5u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(frames[i] - frames[i - 1]), interval * 60, 1.0) << i;
+    // The first two orders have one food; so has every adventure order while the credit is
+    // below the price of a pan.
+    const std::size_t single = std::string(GetParam().mode) == "adventure" ? 5 : 2;
+    for (std::size_t i = 0; i < single; ++i)
+        EXPECT_EQ(Plates()[i]->requiredFoods.size(), 1u) << i;
+    EXPECT_EQ(Rail().GetFilledSlots(), 5);
+    EXPECT_EQ(log.Count("Final satisfaction: 0"), 1);
+    EXPECT_EQ(log.Count("Final score: 0"), 1);
+    EXPECT_EQ(headless->headlessAudio().PlayCount("Sounds/hurry_up"), 1);
+    EXPECT_EQ(headless->headlessAudio().PlayCount("Sounds/new_plate"), 5);
+    EXPECT_EQ(Object("PlateTimer").GetComponent<TextMesh>()->text, "0");
+    EXPECT_TRUE(Object("EndGamePanel").activeSelf());
+    EXPECT_FALSE(Game::gameplayPaused) << "the kitchen runs on behind the end panel";
+
+    // It does: a food put into a pan (the end panel covers the cooker, so as the tutorial
+    // would: selected, then the pan's check) cooks and burns.
+    OpenDrawerOf(FoodID::EGG); // the drawers lie beside the panel
+    Food* egg = ShelfFood(FoodID::EGG);
+    if (!PanIn(0)) GasCooker::instance->CreateAdventurePan(0, 0);
+    Game::FoodSelected(egg);
+    ASSERT_TRUE(PanIn(0)->CheckIfFoodCanBeThrown());
+    TickSeconds(interval * 2);
+    EXPECT_EQ(egg->GetState(), FoodState::BURNT);
+    EXPECT_EQ(log.Count("GAME OVER"), 1);
+    EXPECT_EQ(frames.size(), 5u) << "no order after the game over";
+    EXPECT_EQ(Rail().spawnedPlatesCount, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LostGame,
+                         ::testing::Values(ModeCase{"classic", 10.0f}, ModeCase{"relaxed", 18.0f},
+                                           ModeCase{"adventure", 13.0f}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+} // namespace
+} // namespace fs

@@ -1,0 +1,121 @@
+// Pictures rasterised at the size they are drawn: a bigger window must give bigger
+// textures (not a stretched small one), and a bad file must give one log line and the
+// placeholder, never a crash or a log line every frame.
+#if FS_HAVE_SDL
+
+#include "common/TempFolder.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Renderers.h"
+#include "engine/Resources.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/SvgCache.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs {
+namespace {
+
+// SDL's software renderer on a plain surface: real textures, no window, no video driver.
+class SvgCacheTest : public ::testing::Test {
+public:
+    SvgCacheTest()
+        : sdl(), target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(target.get())) {}
+
+    static Vector2 SizeOf(SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    // SDL keeps its error text in thread storage that only SDL_Quit frees.
+    struct SdlLifetime {
+        SdlLifetime() { SDL_Init(0); }
+        ~SdlLifetime() { SDL_Quit(); }
+    } sdl;
+    SdlSurface target;
+    SdlRendererHandle renderer;
+};
+
+TEST_F(SvgCacheTest, RasterisesAgainAtTheNewSizeOnceAResizeSettles) {
+    // A tomato sprite drawn 96 pixels high in a 720-pixel window, then the window doubles.
+    testing::EngineHarness h;
+    h.AddCamera();
+    GameObject& o = h.world().CreateObject("Tomato");
+    auto& sr = o.AddComponent<SpriteRenderer>();
+    sr.sprite = "Sprites/Demo/tomato";
+    sr.size = {96 * 13.6f / 720, 96 * 13.6f / 720};
+
+    SvgCache cache(renderer.get());
+    auto drawAt = [&](Vector2 screen) {
+        const DrawList list = DrawList::Build(h.world(), screen);
+        EXPECT_EQ(list.commands.size(), 1u);
+        const DrawCommand& c = list.commands.at(0);
+        SDL_Texture* t = cache.Get(c.resource, c.pixelWidth, c.pixelHeight);
+        EXPECT_FALSE(cache.IsPlaceholder(t));
+        return t;
+    };
+    SDL_Texture* small = drawAt({1280, 720});
+    EXPECT_EQ(SizeOf(small), (Vector2{96, 96}));
+
+    // While the window edge is dragged the picture is only scaled...
+    cache.HoldSizes();
+    EXPECT_EQ(drawAt({2000, 1125}), small);
+    // ...and once the resize has settled it is rasterised for the new size.
+    cache.Clear();
+    EXPECT_EQ(SizeOf(drawAt({2560, 1440})), (Vector2{192, 192}));
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+struct SizeCase {
+    const char* picture;
+    int w, h;
+    Vector2 expected;
+};
+
+TEST_F(SvgCacheTest, TextureCoversTheDrawnSize) {
+    const SizeCase cases[] = {
+        {"Sprites/Demo/tomato", 96, 96, {96, 96}},
+        {"Sprites/Demo/tomato", 97, 97, {100, 100}}, // a small step, so a pop rasterises rarely
+        // Drawn wider than its own shape: rasterised to cover, only ever scaled down.
+        {"Sprites/Demo/tomato", 200, 100, {200, 200}},
+        {"Sprites/Demo/pan", 100, 100, {200, 100}},
+    };
+    SvgCache cache(renderer.get());
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(SizeOf(cache.Get(c.picture, c.w, c.h)), c.expected) << c.picture << " " << c.w;
+}
+
+TEST_F(SvgCacheTest, BadPicturesGetOneLogLineAndThePlaceholder) {
+    TempFolder tmp;
+    std::ofstream(tmp / "broken.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10";
+    std::ofstream(tmp / "empty.svg") << "";
+    std::ofstream(tmp / "text.png") << "not a png at all";
+    const std::string oldRoot = Resources::Root();
+    Resources::SetRoot(tmp.path());
+    {
+        LogCapture log;
+        SvgCache cache(renderer.get());
+        for (const char* name : {"missing", "broken", "empty", "text"}) {
+            for (int frame = 0; frame < 3; ++frame) {
+                SDL_Texture* t = cache.Get(name, 64, 64);
+                EXPECT_TRUE(cache.IsPlaceholder(t)) << name;
+                EXPECT_NE(t, nullptr);
+            }
+            int lines = 0;
+            for (const auto& l : log.lines())
+                lines += l.find(name) != std::string::npos;
+            EXPECT_EQ(lines, 1) << name;
+        }
+    }
+    Resources::SetRoot(oldRoot);
+}
+
+} // namespace
+} // namespace fs
+
+#endif

@@ -1,0 +1,140 @@
+// The game in a real window under Xvfb: it must start, draw and write its screenshot;
+// and with no usable video driver it must say so in one line and exit 1.
+#if FS_HAVE_SDL
+
+#include "common/TempFolder.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unordered_set>
+#include <vector>
+
+extern char** environ;
+
+namespace fs {
+namespace {
+
+struct Child {
+    int status = -1;
+    std::string stderrText;
+};
+
+// Runs argv with the test's environment plus `extra` (NAME=value, replacing the same name).
+Child RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& extra,
+               const std::string& stderrFile) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e;
+        bool replaced = false;
+        for (const auto& x : extra)
+            if (kv.substr(0, kv.find('=') + 1) == x.substr(0, x.find('=') + 1)) replaced = true;
+        if (!replaced) env.push_back(kv);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    std::vector<char*> args, envp;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    Child c;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        c.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(stderrFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    c.stderrText = text.str();
+    return c;
+}
+
+int JsonInt(const std::string& json, const std::string& name) {
+    std::smatch m;
+    const std::regex re("\"" + name + "\": (-?[0-9]+)");
+    return std::regex_search(json, m, re) ? std::stoi(m[1]) : -1;
+}
+
+std::size_t DistinctColours(SDL_Surface* s) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::unordered_set<Uint32> colours;
+    for (int y = 0; argb && y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        colours.insert(row, row + argb->w);
+    }
+    SDL_FreeSurface(argb);
+    return colours.size();
+}
+
+// Mesa and fontconfig keep memory until exit by design; the child is not ours to audit.
+const std::vector<std::string> kChildEnv = {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+
+class WindowAppTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(WindowAppTest, ScreenshotUnderXvfbIsTheWindowAndNotBlank) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    TempFolder tmp;
+    std::vector<std::string> argv = {
+        "xvfb-run",       "-a",      FS_GAME_BINARY,     "--frames",   "120",       "--screenshot",
+        tmp / "shot.png", "--stats", tmp / "stats.json", "--data-dir", tmp / "data"};
+    argv.insert(argv.end(), GetParam().begin(), GetParam().end());
+    const Child c = RunChild(argv, kChildEnv, tmp / "stderr.txt");
+    ASSERT_EQ(c.status, 0) << c.stderrText;
+
+    std::ifstream statsFile(tmp / "stats.json");
+    std::stringstream stats;
+    stats << statsFile.rdbuf();
+    EXPECT_EQ(JsonInt(stats.str(), "ticks"), 120) << stats.str();
+    EXPECT_GT(JsonInt(stats.str(), "frames"), 0) << stats.str();
+
+    SDL_Surface* shot = IMG_Load((tmp / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, JsonInt(stats.str(), "width"));
+    EXPECT_EQ(shot->h, JsonInt(stats.str(), "height"));
+    EXPECT_GE(shot->w, 640);
+    EXPECT_GT(DistinctColours(shot), 50u);
+    SDL_FreeSurface(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"--demo"}),
+                         [](const auto& info) { return info.param.empty() ? "Game" : "Demo"; });
+
+TEST(WindowAppFailure, UnusableVideoDriverGivesOneLineAndStatusOne) {
+    TempFolder tmp;
+    std::vector<std::string> env = kChildEnv;
+    env.push_back("SDL_VIDEODRIVER=no-such-driver");
+    const Child c = RunChild({FS_GAME_BINARY, "--frames", "1", "--data-dir", tmp / "data"}, env,
+                             tmp / "stderr.txt");
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.stderrText.find("--headless"), std::string::npos) << c.stderrText;
+    EXPECT_EQ(std::count(c.stderrText.begin(), c.stderrText.end(), '\n'), 1) << c.stderrText;
+}
+
+} // namespace
+} // namespace fs
+
+#endif
