@@ -23,7 +23,7 @@ frames=600
 x() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 field() { grep -o "\"$2\": [^,}]*" "$1" | head -1 | sed 's/.*: //'; }
 row() {
-  printf '%-34s %9s %8s %8s %8s %8s %9s %9s\n' "$1" "$(field "$2" first_frame_ms)" \
+  printf '%-42s %9s %8s %8s %8s %8s %9s %9s\n' "$1" "$(field "$2" first_frame_ms)" \
     "$(field "$2" frames)" "$(field "$2" frame_cpu_median_ms)" "$(field "$2" frame_cpu_p99_ms)" \
     "$(field "$2" frame_wall_median_ms)" "$(field "$2" peak_rss_kib)" "$(field "$2" rss_anon_kib)"
 }
@@ -44,7 +44,7 @@ idle_cpu() {
   awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.1f %% of one core\n", d / hz / 10 * 100 }'
 }
 
-printf '%-34s %9s %8s %8s %8s %8s %9s %9s\n' "run (1280x720, $frames frames)" first_ms frames \
+printf '%-42s %9s %8s %8s %8s %8s %9s %9s\n' "run (1280x720, $frames frames)" first_ms frames \
   cpu_med cpu_p99 wall_med peak_kib anon_kib
 for driver in default software; do
   if [ $driver = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
@@ -61,8 +61,8 @@ xw() { xvfb-run -a -s "-screen 0 1506x848x24" "$@"; }
 xw "$bare" --sprites 200 --frames 60 --stats "$out/bare.json" >/dev/null 2>&1
 xw "$game" --bench-sprites 200 --frames 60 --stats "$out/engine.json" --data-dir "$out/data" \
   >/dev/null 2>&1
-row "bare SDL loop, windowed" "$out/bare.json"
-row "engine, windowed" "$out/engine.json"
+row "bare SDL loop, 200 sprites, windowed" "$out/bare.json"
+row "engine, 200 sprites, windowed" "$out/engine.json"
 x "$game" --fullscreen --demo --frames $frames --stats "$out/demo.json" --data-dir "$out/data" \
   >/dev/null 2>&1
 row "engine, demo scene" "$out/demo.json"

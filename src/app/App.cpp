@@ -4,6 +4,9 @@
 #include "app/MonkeyBackend.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
+#include "app/TracingStore.h"
+#include "autoplay/AutoplayBackend.h"
+#include "autoplay/SoakRun.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -93,8 +96,17 @@ SceneOptions SceneOptionsFrom(const Options& options) {
 std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend,
                                                 const RunSetup& setup) {
     if (setup.replay) backend = std::make_unique<ReplayBackend>(std::move(backend), *setup.replay);
-    if (setup.options.monkey && !setup.replay)
-        backend = std::make_unique<MonkeyBackend>(std::move(backend), setup.options.seed);
+    // Inside out: the monkey's storms, then the built-in player (which has the pointer while
+    // it plays), then the recorder, so that a replay holds what the player did.
+    const bool soak = setup.options.soakSeconds > 0;
+    if ((setup.options.monkey || soak) && !setup.replay) {
+        auto monkey = std::make_unique<MonkeyBackend>(std::move(backend), setup.options.seed);
+        monkey->active = !soak; // a soak run lets it loose in turns
+        backend = std::move(monkey);
+    }
+    if ((setup.options.autoplay || soak) && !setup.replay)
+        backend = std::make_unique<AutoplayBackend>(std::move(backend), setup.options.mode,
+                                                    setup.options.seed);
     if (!setup.options.record.empty()) {
         ReplayFile header;
         header.gameVersion = FS_VERSION;
@@ -136,6 +148,13 @@ int RunApp(const Options& given) {
         const std::string folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
         store = SqliteStore::Open(StoreFileIn(folder));
     }
+    if (!options.storeTrace.empty()) {
+        store = TracingStore::Open(std::move(store), options.storeTrace);
+        if (!store) {
+            std::cerr << "frying-station: cannot open store trace " << options.storeTrace << "\n";
+            return 2;
+        }
+    }
     setup.initialValues = store->Snapshot();
 
     if (options.headless) {
@@ -145,9 +164,10 @@ int RunApp(const Options& given) {
         Engine engine(std::move(backend), std::move(store));
         RegisterScenes(engine.world(), SceneOptionsFrom(options));
         engine.world().LoadScene(kStartScene);
+        if (options.soakSeconds > 0) return SoakRun(engine, options).Run();
         return RunHeadlessLoop(engine, options);
     }
-    return RunWindowApp(options, std::move(store));
+    return RunWindowApp(setup, std::move(store));
 }
 
 } // namespace fs

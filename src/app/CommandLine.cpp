@@ -98,6 +98,20 @@ const std::vector<OptionSpec>& Specs() {
              o.monkey = true;
              return std::string();
          }},
+        {"--autoplay", nullptr, "the built-in player plays (--mode: that mode, else in turn)",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--soak", "SECONDS", "headless stress run: autoplay and monkey storms for SECONDS",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--soak needs a whole number of seconds >= 1, not '" + v + "'";
+             o.soakSeconds = n;
+             o.headless = true;
+             return std::string();
+         }},
         {"--record", "FILE", "write a replay of this run to FILE",
          [](Options& o, const std::string& v) {
              o.record = v;
@@ -107,6 +121,11 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              o.replay = v;
              return NeedNonEmpty("--replay", v);
+         }},
+        {"--store-trace", "FILE", "testing aid: log each store write as begun and done to FILE",
+         [](Options& o, const std::string& v) {
+             o.storeTrace = v;
+             return NeedNonEmpty("--store-trace", v);
          }},
         {"--windowed", nullptr, "open in a window (the default)",
          [](Options& o, const std::string&) {

@@ -13,7 +13,8 @@ class KeyValueStore;
 
 // Opens the window (exit 1 with one line on stderr when the video driver is unusable),
 // then runs the window loop on the same scenes as a headless run.
-int RunWindowApp(const Options& options, std::unique_ptr<KeyValueStore> store);
+struct RunSetup;
+int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store);
 
 int RunHeadlessLoop(Engine& engine, const Options& options);
 int RunWindowLoop(Engine& engine, const Options& options);

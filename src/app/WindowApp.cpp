@@ -61,7 +61,8 @@ void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameSt
 }
 } // namespace
 
-int RunWindowApp(const Options& options, std::unique_ptr<KeyValueStore> store) {
+int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
+    const Options& options = setup.options;
     SdlWindowOptions window;
     window.fullscreen = options.fullscreen && !options.windowed;
     std::string error;
@@ -71,8 +72,6 @@ int RunWindowApp(const Options& options, std::unique_ptr<KeyValueStore> store) {
                   << "); run with --headless to play without one\n";
         return 1;
     }
-    RunSetup setup;
-    setup.options = options;
     Engine engine(WrapForReplayAndRecord(std::move(sdl), setup), std::move(store));
     World& world = engine.world();
     RegisterScenes(world, SceneOptionsFrom(options));
@@ -141,7 +140,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
 
 #else
 
-int RunWindowApp(const Options&, std::unique_ptr<KeyValueStore>) {
+int RunWindowApp(const RunSetup&, std::unique_ptr<KeyValueStore>) {
     std::cerr << "frying-station: this build has no window backend; run with --headless\n";
     return 1;
 }

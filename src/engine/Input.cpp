@@ -102,6 +102,15 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
         if (frame.submit) f->SetFocused(false);
     }
 
+    RebuildTouches();
+
+    // Drags go to the pressed object every later frame the pointer stays down.
+    if (primaryDown_ && !pressedThisFrame_)
+        if (GameObject* obj = pressed_.get())
+            SendHook(*obj, &Behaviour::OnPointerDrag, "OnPointerDrag");
+}
+
+void Input::RebuildTouches() {
     touches_.clear();
     for (const auto& p : pointers_) {
         Touch t{p.id, p.position, p.position - p.previous, TouchPhase::Stationary};
@@ -113,11 +122,6 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
             t.phase = TouchPhase::Moved;
         touches_.push_back(t);
     }
-
-    // Drags go to the pressed object every later frame the pointer stays down.
-    if (primaryDown_ && !pressedThisFrame_)
-        if (GameObject* obj = pressed_.get())
-            SendHook(*obj, &Behaviour::OnPointerDrag, "OnPointerDrag");
 }
 
 void Input::PointerDown(const PointerEvent& e, World& world, Vector2 screenSize) {
@@ -126,6 +130,7 @@ void Input::PointerDown(const PointerEvent& e, World& world, Vector2 screenSize)
         mouse_ = e.screen;
     }
     pointers_.push_back({e.id, e.source, e.screen, e.screen, true, false});
+    RebuildTouches();         // the press hooks below read the touch they were pressed with
     if (primaryDown_) return; // only the first pointer presses things
     primaryDown_ = true;
     primaryId_ = e.id;
@@ -167,6 +172,7 @@ void Input::PointerMove(const PointerEvent& e, Vector2 screenSize) {
             }
         p.position = e.screen;
     }
+    RebuildTouches();
 }
 
 void Input::PointerUp(const PointerEvent& e, World& world, Vector2 screenSize) {
@@ -179,6 +185,7 @@ void Input::PointerUp(const PointerEvent& e, World& world, Vector2 screenSize) {
             p.position = e.screen;
             p.ended = true;
         }
+    RebuildTouches();
     if (!primaryDown_ || e.id != primaryId_) return;
     primaryDown_ = false;
     draggedScroll_ = nullptr;

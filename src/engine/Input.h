@@ -81,6 +81,8 @@ private:
     void PointerDown(const PointerEvent& e, World& world, Vector2 screenSize);
     void PointerMove(const PointerEvent& e, Vector2 screenSize);
     void PointerUp(const PointerEvent& e, World& world, Vector2 screenSize);
+    // Touches as the game sees them, kept current while events are applied.
+    void RebuildTouches();
     static void SendHook(GameObject& obj, void (Behaviour::*hook)(), const char* what);
 
     std::vector<Pointer> pointers_; // in press order; the first is the first touch

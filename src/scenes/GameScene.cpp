@@ -66,7 +66,7 @@ Screens BuildScreens(World& world) {
                Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
 
     GameObject& panelObj =
-        ui::Panel(canvas, "NewGamePanel", {0, 0}, {900, 760}, kPanel, "UI/panel");
+        ui::Panel(canvas, "NewGamePanel", {0, 0}, {900, 760}, kPanel, "Sprites/UI/panel");
     panelObj.SetActive(false);
     auto& panel = panelObj.AddComponent<NewGamePanel>();
     s.newGamePanel = &panelObj;
@@ -86,11 +86,12 @@ Screens BuildScreens(World& world) {
     inGame.SetActive(false);
     s.inGame = &inGame;
     GameObject& credit =
-        ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "UI/panel");
+        ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "Sprites/UI/panel");
     s.creditPanel = &credit;
     s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
 
-    GameObject& endObj = ui::Panel(canvas, "EndGamePanel", {0, 0}, {900, 760}, kPanel, "UI/panel");
+    GameObject& endObj =
+        ui::Panel(canvas, "EndGamePanel", {0, 0}, {900, 760}, kPanel, "Sprites/UI/panel");
     endObj.SetActive(false);
     auto& end = endObj.AddComponent<EndGameUI>();
     s.endGame = &end;
@@ -107,7 +108,7 @@ Screens BuildScreens(World& world) {
                Delegate<>::Bind<&EndGameUI::QuitToMenu>(&end));
 
     GameObject& enterName =
-        ui::Panel(canvas, "EnterNamePanel", {0, 0}, {900, 600}, kPanel, "UI/panel");
+        ui::Panel(canvas, "EnterNamePanel", {0, 0}, {900, 600}, kPanel, "Sprites/UI/panel");
     enterName.SetActive(false);
     s.enterName = &enterName;
     return s;

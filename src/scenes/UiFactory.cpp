@@ -45,7 +45,7 @@ UIText& TextLabel(GameObject& parent, const std::string& name, const std::string
 
 UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                  Vector2 size, const Delegate<>& onClick) {
-    GameObject& o = Panel(parent, name, pos, size, {0.96f, 0.62f, 0.2f, 1}, "UI/button");
+    GameObject& o = Panel(parent, name, pos, size, {1, 1, 1, 1}, "Sprites/UI/button");
     TextLabel(o, "Label", key, {0, 0}, size, size.y * 0.45f, {0.2f, 0.1f, 0.05f, 1});
     auto& b = o.AddComponent<UIButton>();
     b.onClick.Add(onClick);

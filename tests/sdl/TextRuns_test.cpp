@@ -15,6 +15,10 @@ struct RunsCase {
     std::vector<TextRun> expected; // left to right on the screen
 };
 
+void PrintTo(const RunsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextRunsTest : public ::testing::TestWithParam<RunsCase> {};
 
 TEST_P(TextRunsTest, SplitsByScriptAndDirectionInVisualOrder) {

@@ -123,16 +123,36 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
                                            std::vector<std::string>{"--demo"}),
                          [](const auto& info) { return info.param.empty() ? "Game" : "Demo"; });
 
-TEST(WindowAppFailure, UnusableVideoDriverGivesOneLineAndStatusOne) {
+struct NoWindowCase {
+    const char* name;
+    std::vector<std::string> env;
+};
+
+void PrintTo(const NoWindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowAppNoWindow : public ::testing::TestWithParam<NoWindowCase> {};
+
+TEST_P(WindowAppNoWindow, OneLineSuggestingHeadlessAndStatusOne) {
     TempFolder tmp;
     std::vector<std::string> env = kChildEnv;
-    env.push_back("SDL_VIDEODRIVER=no-such-driver");
+    for (const std::string& e : GetParam().env)
+        env.push_back(e == "XDG_RUNTIME_DIR=" ? e + tmp.path() : e);
     const Child c = RunChild({FS_GAME_BINARY, "--frames", "1", "--data-dir", tmp / "data"}, env,
                              tmp / "stderr.txt");
     EXPECT_EQ(c.status, 1);
     EXPECT_NE(c.stderrText.find("--headless"), std::string::npos) << c.stderrText;
     EXPECT_EQ(std::count(c.stderrText.begin(), c.stderrText.end(), '\n'), 1) << c.stderrText;
 }
+
+// No display at all must not end in SDL's invisible offscreen window.
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, WindowAppNoWindow,
+    ::testing::Values(NoWindowCase{"UnknownDriver", {"SDL_VIDEODRIVER=no-such-driver"}},
+                      NoWindowCase{"NoDisplay",
+                                   {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR="}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace fs

@@ -23,6 +23,14 @@ SdlSession::SdlSession() {
         return;
     }
     video_ = true;
+    // With no display SDL falls back to drivers that draw nowhere; a player would get an
+    // invisible window that never ends. Only a test asks for those by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || driver != asked)) {
+        error_ = "no display to open a window on";
+        return;
+    }
     if (TTF_Init() != 0) {
         error_ = std::string("SDL2_ttf: ") + TTF_GetError();
         return;

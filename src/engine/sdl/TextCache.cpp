@@ -33,6 +33,9 @@ std::size_t CountCodePoints(const std::string& s) {
 
 const TextBlock& TextCache::Get(const std::string& text, const Font& font, int pixels,
                                 int wrapWidth, int hAlign) {
+    // Beyond this a line would not fit in a texture; such text is drawn at this size.
+    constexpr int kMaxPixels = 1024;
+    pixels = std::clamp(pixels, 1, kMaxPixels);
     std::string key = font.family;
     key += '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(wrapWidth) + '\x1f' +
            std::to_string(hAlign) + '\x1f';

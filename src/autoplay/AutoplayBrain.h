@@ -1,0 +1,34 @@
+// The built-in player's choices: through the menus into a game of the chosen mode (or
+// classic, relaxed and adventure in turn), back into the game from the pause panel, on from
+// the end panel to the next game, and in the kitchen whatever the cook picks. Screens it
+// does not know yet are left alone until they go away.
+//
+//   AutoplayBrain brain("");                     // cycle the modes
+//   if (auto g = brain.Decide(eyes.Look())) hands.Start(*g);
+#pragma once
+
+#include "autoplay/AutoplayCook.h"
+
+#include <optional>
+#include <string>
+
+namespace fs {
+
+class AutoplayBrain {
+public:
+    // mode: "classic", "relaxed" or "adventure" to play only that; empty to take turns.
+    explicit AutoplayBrain(std::string mode);
+
+    std::optional<Gesture> Decide(const AutoplayView& view);
+    // The mode of the game the player starts next from the mode panel.
+    const std::string& nextMode() const;
+
+private:
+    static std::optional<Gesture> Press(const AutoplayView& view, const std::string& button);
+
+    std::string fixedMode_;
+    std::size_t turn_ = 0;
+    AutoplayCook cook_;
+};
+
+} // namespace fs

@@ -1,0 +1,233 @@
+#include "autoplay/AutoplayEyes.h"
+
+#include "adventure/Adventure.h"
+#include "game/EndGameUI.h"
+#include "game/Game.h"
+#include "game/MainMenu.h"
+#include "game/Relaxed.h"
+#include "kitchen/DrawerGroup.h"
+#include "kitchen/Food.h"
+#include "kitchen/FoodGenerator.h"
+#include "kitchen/GasCooker.h"
+#include "kitchen/Pantry.h"
+#include "kitchen/Trash.h"
+#include "orders/Plate.h"
+#include "orders/PlateManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace fs {
+
+namespace {
+bool Shown(const GameObject* o) {
+    return o && !o->destroying() && o->activeInHierarchy();
+}
+
+GameObject* TopOf(GameObject* o) {
+    while (o && o->parent())
+        o = o->parent();
+    return o;
+}
+
+GameObject* ModePanelObject(const Game& game) {
+    const GameObject* menu = game.menuUIObject.get();
+    const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
+    return mm ? mm->newGamePanelObj.get() : nullptr;
+}
+
+int ParseCount(const std::string& text) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() ? n : 0;
+}
+
+void LookAtPlates(KitchenView& view) {
+    const PlateManager* pm = PlateManager::instance.get();
+    if (!pm) return;
+    if (const TextMesh* counter = pm->plateCounterText.get())
+        view.platesServed = ParseCount(counter->text);
+    const GameObject* container = pm->platesContainer.get();
+    if (!container) return;
+    for (std::size_t i = 0; i < container->childCount(); ++i) {
+        GameObject& o = container->child(i);
+        const Plate* plate = Shown(&o) ? o.GetComponent<Plate>() : nullptr;
+        if (!plate || plate->IsCompleted()) continue;
+        PlateView v;
+        v.object = o;
+        v.slot = plate->slotIndex;
+        const GameObject* holder = plate->foodHolder.get();
+        v.position = holder ? holder->transform.position() : o.transform.position();
+        v.moving = plate->moving;
+        v.missing = plate->requiredFoods;
+        // A food seen flying at the plate is as good as there.
+        for (const Ref<Food>& f : plate->incoming) {
+            const Food* food = f.get();
+            if (!food || food->gameObject().destroying() ||
+                food->state != FoodState::THROW_TO_PLATE || food->plate.get() != plate)
+                continue;
+            if (auto it = std::find(v.missing.begin(), v.missing.end(), food->id);
+                it != v.missing.end())
+                v.missing.erase(it);
+        }
+        view.plates.push_back(std::move(v));
+    }
+    std::stable_sort(view.plates.begin(), view.plates.end(),
+                     [](const PlateView& a, const PlateView& b) {
+                         if (a.slot != b.slot) return a.slot < b.slot;
+                         return a.position.x > b.position.x;
+                     });
+}
+
+void LookAtPans(KitchenView& view) {
+    const GasCooker* cooker = GasCooker::instance.get();
+    if (!cooker) return;
+    for (std::size_t i = 0; i < view.pans.size(); ++i) {
+        const Pan* pan = cooker->pan[i].get();
+        if (!pan || pan->gameObject().destroying()) continue;
+        PanView& v = view.pans[i];
+        v.exists = true;
+        v.object = pan->gameObject();
+        v.position = pan->transform().position();
+        v.speedIndex = pan->speedIndex;
+        const Food* food = pan->food.get();
+        if (!food || food->gameObject().destroying()) continue;
+        v.food = food->gameObject();
+        v.kind = food->id;
+        v.state = food->state;
+        v.foodPosition = food->transform().position();
+        v.cookTime = food->cookTime;
+        const GameObject* bar = pan->progressObj.get();
+        v.progress = Shown(bar) ? pan->currProgressValue : 0.0f;
+    }
+}
+
+void LookAtPantry(KitchenView& view) {
+    const Pantry* pantry = Pantry::instance.get();
+    const DrawerGroup* group =
+        pantry ? pantry->gameObject().GetComponentInChildren<DrawerGroup>(true) : nullptr;
+    if (!group) return;
+    for (std::size_t i = 0; i < group->drawers.size(); ++i) {
+        const Drawer* drawer = group->drawers[i].get();
+        if (!drawer) continue;
+        const GameObject* holder =
+            i < group->foodHolder.size() ? group->foodHolder[i].get() : nullptr;
+        DrawerView d;
+        d.object = drawer->gameObject();
+        d.position = drawer->transform().position();
+        d.open = group->lastSelection.get() == drawer && Shown(holder);
+        std::vector<FoodGenerator*> spots;
+        if (holder) holder->GetComponentsInChildren<FoodGenerator>(spots, true);
+        for (const FoodGenerator* spot : spots) {
+            // The kitchen's layout: which drawer keeps which food, as a player learns it.
+            if (const Food* t = spot->foodTemplate.get()) {
+                d.kinds.push_back(t->id);
+                view.foods[static_cast<std::size_t>(t->id)] = {static_cast<int>(i),
+                                                               t->needsFrying, t->cookTime};
+            }
+            if (!d.open) continue;
+            const GameObject& at = spot->gameObject();
+            for (std::size_t c = 0; c < at.childCount(); ++c) {
+                GameObject& o = at.child(c);
+                const Food* food = Shown(&o) ? o.GetComponent<Food>() : nullptr;
+                if (!food || food->state != FoodState::PANTRY || food->dragging) continue;
+                view.shelf.push_back(
+                    {Ref<GameObject>(o), food->id, food->needsFrying, o.transform.position()});
+            }
+        }
+        view.drawers.push_back(std::move(d));
+    }
+}
+} // namespace
+
+GameObject* AutoplayEyes::PausePanel() const {
+    const Game* game = Game::instance.get();
+    GameObject* top = game ? TopOf(game->inGameUIObject.get()) : nullptr;
+    if (!Shown(top)) return nullptr;
+    std::vector<UIButton*> buttons;
+    top->GetComponentsInChildren<UIButton>(buttons);
+    for (UIButton* b : buttons)
+        if (b->gameObject().name == "Resume" && b->isActiveAndEnabled())
+            return b->gameObject().parent();
+    return nullptr;
+}
+
+AutoplayScreen AutoplayEyes::Screen() const {
+    const Game* game = Game::instance.get();
+    if (!game) return AutoplayScreen::None;
+    const EndGameUI* end = game->endGameUIPanel.get();
+    if (end && Shown(&end->gameObject())) return AutoplayScreen::EndPanel;
+    if (Shown(game->gameMainObject.get()))
+        return PausePanel() ? AutoplayScreen::Paused : AutoplayScreen::Kitchen;
+    if (Shown(ModePanelObject(*game))) return AutoplayScreen::ModePanel;
+    if (Shown(game->menuUIObject.get())) return AutoplayScreen::MainMenu;
+    return AutoplayScreen::None;
+}
+
+GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
+    Game* game = Game::instance.get();
+    if (!game) return nullptr;
+    switch (screen) {
+    case AutoplayScreen::MainMenu:
+        return game->menuUIObject.get();
+    case AutoplayScreen::ModePanel:
+        return ModePanelObject(*game);
+    case AutoplayScreen::Kitchen:
+        return game->inGameUIObject.get();
+    case AutoplayScreen::Paused:
+        return PausePanel();
+    case AutoplayScreen::EndPanel:
+        return game->endGameUIPanel ? &game->endGameUIPanel->gameObject() : nullptr;
+    case AutoplayScreen::None:
+        break;
+    }
+    return nullptr;
+}
+
+void AutoplayEyes::CollectButtons(const GameObject& root, std::vector<ButtonView>& out) {
+    std::vector<UIButton*> buttons;
+    root.GetComponentsInChildren<UIButton>(buttons);
+    for (const UIButton* b : buttons) {
+        if (!b->isActiveAndEnabled() || !b->interactable) continue;
+        const RectWidget* rect = b->gameObject().GetComponent<RectWidget>();
+        Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (!canvas) continue;
+        out.push_back({b->gameObject().name, canvas, rect->CanvasCenter()});
+    }
+}
+
+void AutoplayEyes::LookAtKitchen(KitchenView& view) {
+    view.paused = Game::gameplayPaused;
+    view.adventure = Adventure::isEnabled;
+    view.relaxed = !view.adventure && Relaxed::IsEnabled;
+    view.credit = view.adventure ? Adventure::credit : 0;
+    LookAtPlates(view);
+    LookAtPans(view);
+    LookAtPantry(view);
+    if (const Trash* bin = Trash::instance.get(); bin && Shown(&bin->gameObject())) {
+        view.hasBin = true;
+        view.binPosition = bin->transform().position();
+    }
+}
+
+int AutoplayEyes::PlatesServed() const {
+    const PlateManager* pm = PlateManager::instance.get();
+    const TextMesh* counter = pm ? pm->plateCounterText.get() : nullptr;
+    return counter ? ParseCount(counter->text) : 0;
+}
+
+std::string AutoplayEyes::Mode() const {
+    if (Adventure::isEnabled) return "adventure";
+    return Relaxed::IsEnabled ? "relaxed" : "classic";
+}
+
+AutoplayView AutoplayEyes::Look() const {
+    AutoplayView view;
+    view.screen = Screen();
+    if (const GameObject* root = ScreenRoot(view.screen); Shown(root))
+        CollectButtons(*root, view.buttons);
+    if (view.screen == AutoplayScreen::Kitchen) LookAtKitchen(view.kitchen);
+    return view;
+}
+
+} // namespace fs

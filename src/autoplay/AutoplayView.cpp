@@ -1,0 +1,35 @@
+#include "autoplay/AutoplayView.h"
+
+namespace fs {
+
+const char* AutoplayScreenName(AutoplayScreen screen) {
+    switch (screen) {
+    case AutoplayScreen::MainMenu:
+        return "main menu";
+    case AutoplayScreen::ModePanel:
+        return "mode panel";
+    case AutoplayScreen::Kitchen:
+        return "kitchen";
+    case AutoplayScreen::Paused:
+        return "pause panel";
+    case AutoplayScreen::EndPanel:
+        return "end panel";
+    case AutoplayScreen::None:
+        break;
+    }
+    return "none";
+}
+
+int KitchenView::openDrawer() const {
+    for (std::size_t i = 0; i < drawers.size(); ++i)
+        if (drawers[i].open) return static_cast<int>(i);
+    return -1;
+}
+
+const ButtonView* AutoplayView::Button(const std::string& name) const {
+    for (const ButtonView& b : buttons)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+} // namespace fs

@@ -1,0 +1,169 @@
+#include "autoplay/SoakRun.h"
+
+#include "app/MonkeyBackend.h"
+#include "autoplay/AutoplayBackend.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace fs {
+
+namespace {
+constexpr long long kTicksPerSecond = 60;
+constexpr long long kSampleSeconds = 600;
+// The first hour fills the allocator's pools and caches; growth is judged after it.
+constexpr long long kWarmUpSeconds = 3600;
+// A turn cut short by the end of the run is too short to judge.
+constexpr long long kShortestJudgedTurn = 240;
+
+template <class T> T* FindInChain(Backend& backend) {
+    for (Backend* b = &backend; b;) {
+        if (auto* t = dynamic_cast<T*>(b)) return t;
+        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
+        b = wrapper ? &wrapper->inner() : nullptr;
+    }
+    return nullptr;
+}
+
+long long KiBOf(const std::string& line) {
+    std::istringstream in(line.substr(line.find(':') + 1));
+    long long v = 0;
+    in >> v;
+    return v;
+}
+} // namespace
+
+SoakRun::SoakRun(Engine& engine, const Options& options)
+    : engine_(engine), options_(options), state_(options.seed ^ 0x736f616bULL) {
+    player_ = FindInChain<AutoplayBackend>(engine.backend());
+    monkey_ = FindInChain<MonkeyBackend>(engine.backend());
+    sink_ = Log::AddSink([this](std::string_view line) {
+        if (line == "GAME OVER") ++gamesOver_;
+        if (line.starts_with("Completed plate, score: ")) ++plates_;
+    });
+}
+
+SoakRun::~SoakRun() {
+    Log::RemoveSink(sink_);
+}
+
+SoakRun::Memory SoakRun::ReadMemory() {
+    Memory m;
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("VmRSS:")) m.rssKiB = KiBOf(line);
+        if (line.starts_with("RssAnon:")) m.anonKiB = KiBOf(line);
+    }
+    return m;
+}
+
+long long SoakRun::RandomTicks(long long minSeconds, long long maxSeconds) {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    const auto span = static_cast<std::uint64_t>(maxSeconds - minSeconds + 1);
+    return (minSeconds + static_cast<long long>(z % span)) * kTicksPerSecond;
+}
+
+void SoakRun::BeginTurn(bool monkey) {
+    monkeyTurn_ = monkey;
+    turnStart_ = tick_;
+    turnEnd_ = tick_ + (monkey ? RandomTicks(60, 120) : RandomTicks(360, 720));
+    monkey_->active = monkey;
+    player_->active = !monkey;
+    turnPlates_ = plates_;
+    turnGames_ = player_->player().stats().gamesStarted;
+    if (monkey) ++monkeyTurns_;
+    else ++playerTurns_;
+    Log::Write(std::string("soak: ") + (monkey ? "monkey" : "autoplay") + " from t=" +
+               std::to_string(tick_ / kTicksPerSecond));
+}
+
+void SoakRun::EndPlayerTurn() {
+    const long long seconds = (tick_ - turnStart_) / kTicksPerSecond;
+    const bool progressed =
+        plates_ > turnPlates_ || player_->player().stats().gamesStarted > turnGames_;
+    if (progressed || seconds < kShortestJudgedTurn) return;
+    ++stalledTurns_;
+    Log::Write("soak: autoplay got nowhere from t=" + std::to_string(turnStart_ / kTicksPerSecond) +
+               " to t=" + std::to_string(tick_ / kTicksPerSecond) + " on the " +
+               AutoplayScreenName(player_->player().screen()));
+}
+
+void SoakRun::TakeSample(long long seconds) {
+    const Memory m = ReadMemory();
+    samples_.push_back({seconds, m});
+    Log::Write("soak: t=" + std::to_string(seconds) + " rss_kib=" + std::to_string(m.rssKiB) +
+               " anon_kib=" + std::to_string(m.anonKiB) + " games=" + std::to_string(gamesOver_) +
+               " plates=" + std::to_string(plates_));
+}
+
+void SoakRun::Summary(double wallSeconds) const {
+    const Memory first = samples_.empty() ? Memory{} : samples_.front().memory;
+    const Memory last = samples_.empty() ? Memory{} : samples_.back().memory;
+    Memory warm = last, peak;
+    bool warmSeen = false;
+    for (const Sample& s : samples_) {
+        if (s.seconds < kWarmUpSeconds) continue;
+        if (!warmSeen) warm = s.memory;
+        warmSeen = true;
+        peak.rssKiB = std::max(peak.rssKiB, s.memory.rssKiB);
+        peak.anonKiB = std::max(peak.anonKiB, s.memory.anonKiB);
+    }
+    const AutoplayStats& stats = player_->player().stats();
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "soak: done t=%lld ticks=%lld wall_s=%.1f games=%d games_started=%d plates=%d "
+                  "autoplay_turns=%d stalled=%d monkey_turns=%d quits_ignored=%d "
+                  "rss_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
+                  "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
+                  tick_ / kTicksPerSecond, tick_, wallSeconds, gamesOver_, stats.gamesStarted,
+                  plates_, playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
+                  warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB,
+                  peak.anonKiB, last.anonKiB);
+    Log::Write(line);
+    std::cout << line << "\n";
+}
+
+int SoakRun::Run() {
+    if (!player_ || !monkey_) {
+        std::cerr << "frying-station: --soak cannot run here (a replay has the input)\n";
+        return 2;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long long total = options_.soakSeconds * kTicksPerSecond;
+    BeginTurn(false);
+    TakeSample(0);
+    while (tick_ < total) {
+        engine_.Tick();
+        engine_.Render();
+        ++tick_;
+        if (Platform::quitRequested()) {
+            Platform::ResetQuit(); // storms press exit and the back key on the menu
+            ++quits_;
+        }
+        if (tick_ % (kSampleSeconds * kTicksPerSecond) == 0) TakeSample(tick_ / kTicksPerSecond);
+        if (tick_ >= turnEnd_ && tick_ < total) {
+            if (!monkeyTurn_) EndPlayerTurn();
+            BeginTurn(!monkeyTurn_);
+        }
+    }
+    if (!monkeyTurn_) EndPlayerTurn();
+    if (tick_ % (kSampleSeconds * kTicksPerSecond) != 0) TakeSample(tick_ / kTicksPerSecond);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    Summary(wall);
+    return stalledTurns_ > 0 ? 1 : 0;
+}
+
+} // namespace fs

@@ -1,0 +1,71 @@
+// The soak run (--soak SECONDS): hours of game time at the fixed tick, headless. The
+// built-in player plays game after game in every mode; now and then the monkey takes the
+// screen for a minute or two of random storms and back keys and leaves it wherever it
+// ends up, and the player has to find its way back. Every ten game minutes one line gives
+// the memory in use:
+//   soak: t=600 rss_kib=41234 anon_kib=20480 games=3 plates=57
+// and at the end a summary. Exit status 1 when the player once failed to get anywhere
+// (no plate served, no game started) in a whole turn of its own.
+#pragma once
+
+#include "app/Options.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace fs {
+
+class AutoplayBackend;
+class Engine;
+class MonkeyBackend;
+
+class SoakRun {
+public:
+    SoakRun(Engine& engine, const Options& options);
+    ~SoakRun();
+    SoakRun(const SoakRun&) = delete;
+    SoakRun& operator=(const SoakRun&) = delete;
+
+    int Run();
+
+    struct Memory {
+        long long rssKiB = 0;
+        long long anonKiB = 0;
+    };
+    static Memory ReadMemory();
+
+private:
+    struct Sample {
+        long long seconds;
+        Memory memory;
+    };
+    void BeginTurn(bool monkey);
+    // The player's turn ends: did it get anywhere?
+    void EndPlayerTurn();
+    void TakeSample(long long seconds);
+    void Summary(double wallSeconds) const;
+    long long RandomTicks(long long minSeconds, long long maxSeconds);
+
+    Engine& engine_;
+    Options options_;
+    AutoplayBackend* player_ = nullptr;
+    MonkeyBackend* monkey_ = nullptr;
+    std::uint64_t state_;
+    int sink_ = -1;
+
+    long long tick_ = 0;
+    long long turnStart_ = 0;
+    long long turnEnd_ = 0;
+    bool monkeyTurn_ = false;
+    int gamesOver_ = 0; // "GAME OVER" lines
+    int plates_ = 0;    // "Completed plate" lines
+    int quits_ = 0;     // exit presses and back keys on the menu, ignored
+    int playerTurns_ = 0;
+    int monkeyTurns_ = 0;
+    int stalledTurns_ = 0;
+    int turnPlates_ = 0;
+    int turnGames_ = 0;
+    std::vector<Sample> samples_;
+};
+
+} // namespace fs

@@ -1,0 +1,86 @@
+#include "engine/Behaviour.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "engine/UI.h"
+#include "support/EngineFixture.h"
+
+namespace fs {
+namespace {
+
+// Notes where the first touch was when each hook ran.
+class TouchReader : public Behaviour {
+public:
+    std::vector<std::string> seen;
+    void OnPointerDown() override { Note("down"); }
+    void OnPointerDrag() override { Note("drag"); }
+    void OnPointerUp() override { Note("up"); }
+
+private:
+    void Note(const char* hook) {
+        const Touch t = Input::GetTouch(0);
+        seen.push_back(std::string(hook) + " " + std::to_string(Input::touchCount()) + " " +
+                       std::to_string(static_cast<int>(t.position.x)));
+    }
+};
+
+class InputTest : public testing::EngineFixture {
+public:
+    InputTest() {
+        AddCamera();
+        GameObject& o = world().CreateObject("target");
+        o.AddComponent<BoxCollider2D>().size = {4, 4};
+        reader = &o.AddComponent<TouchReader>();
+        Tick();
+    }
+    TouchReader* reader;
+};
+
+TEST_F(InputTest, HooksSeeTheTouchTheyWereCalledFor) {
+    for (PointerSource source : {PointerSource::Mouse, PointerSource::Touch}) {
+        reader->seen.clear();
+        headless->Press({600, 360}, source);
+        Tick();
+        headless->Move({620, 360});
+        Tick();
+        headless->Release();
+        Tick();
+        EXPECT_EQ(reader->seen, (std::vector<std::string>{"down 1 600", "drag 1 620", "up 1 620"}))
+            << (source == PointerSource::Mouse ? "mouse" : "touch");
+        Tick(); // the ended touch is gone the frame after
+        EXPECT_EQ(Input::touchCount(), 0);
+    }
+}
+
+TEST_F(InputTest, APanelOnTopCatchesThePressAndAButtonClicksOnRelease) {
+    GameObject& canvas = world().CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = world().CreateObject("panel", &canvas);
+    panel.AddComponent<UIImage>().size = {1920, 1080};
+    auto& button = panel.AddComponent<UIButton>();
+    int clicks = 0;
+    struct Counter {
+        int* n;
+        void Click() { ++*n; }
+    } counter{&clicks};
+    button.onClick.Add(Delegate<>::Bind<&Counter::Click>(&counter));
+    Tick();
+
+    headless->Press({640, 360});
+    Tick();
+    EXPECT_EQ(clicks, 0); // a click is a press and a release on the button
+    headless->Release();
+    Tick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(reader->seen.empty()); // the kitchen beneath never heard of it
+
+    button.interactable = false;
+    headless->Press({640, 360});
+    Tick();
+    headless->Release();
+    Tick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(reader->seen.empty()); // a disabled button still covers what is under it
+}
+
+} // namespace
+} // namespace fs

@@ -1,0 +1,129 @@
+// The window backend itself on SDL's dummy video driver with the software renderer (no X,
+// no GPU): input arrives through the real event queue, a still world is drawn once and
+// then left alone, and a change is drawn at the next frame.
+#if FS_HAVE_SDL
+
+#include "common/TempFolder.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/MemoryStore.h"
+#include "engine/Renderers.h"
+#include "engine/UI.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace fs {
+namespace {
+
+// Sets an environment variable for one test; the next test sees the old value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        had_ = std::getenv(name) != nullptr;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_.c_str(), old_.c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+class SdlBackendTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        std::string error;
+        auto b = SdlBackend::Create({}, error);
+        if (!b) GTEST_SKIP() << "no offscreen window: " << error;
+        sdl = b.get();
+        engine = std::make_unique<Engine>(std::move(b), std::make_unique<MemoryStore>());
+        GameObject& cam = engine->world().CreateObject("Main Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Camera>().orthographicSize = 6.8f;
+        GameObject& o = engine->world().CreateObject("Tomato");
+        tomato = &o.AddComponent<SpriteRenderer>();
+        tomato->sprite = "Sprites/Demo/tomato";
+        tomato->size = {3, 3};
+        GameObject& canvas = engine->world().CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        UIText& t = engine->world().CreateObject("Title", &canvas).AddComponent<UIText>();
+        t.text = "Frying Station — 炸鍋站 — محطة القلي";
+        t.size = {1800, 100};
+        t.fontSize = 60;
+    }
+    void Frame() {
+        engine->Tick();
+        engine->Render();
+    }
+    ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnv render{"SDL_RENDER_DRIVER", "software"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    SdlBackend* sdl = nullptr;
+    SpriteRenderer* tomato = nullptr;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SdlBackendTest, StillWorldIsDrawnOnceAndChangesAreDrawn) {
+    Frame();
+    EXPECT_TRUE(sdl->drewLastRender());
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FALSE(sdl->drewLastRender()) << "frame " << i;
+    }
+    tomato->transform().localRotation = 30;
+    Frame();
+    EXPECT_TRUE(sdl->drewLastRender());
+    EXPECT_EQ(sdl->framesPresented(), 2u);
+}
+
+TEST_F(SdlBackendTest, ScreenshotIsTheWindowAndIsWrittenEvenWhenNothingMoved) {
+    Frame();
+    Frame();
+    TempFolder tmp;
+    sdl->RequestScreenshot(tmp / "shot.png");
+    engine->Render();
+    ASSERT_TRUE(sdl->screenshotWritten());
+    SDL_Surface* shot = IMG_Load((tmp / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, sdl->screen().width);
+    EXPECT_EQ(shot->h, sdl->screen().height);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlBackendTest, EventsFromTheQueueReachInput) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.fingerId = 3;
+    down.tfinger.x = 0.25f;
+    down.tfinger.y = 0.5f;
+    SDL_PushEvent(&down);
+    engine->Tick();
+    EXPECT_TRUE(engine->input().backKey());
+    ASSERT_EQ(engine->input().touches().size(), 1u);
+    const Touch t = engine->input().touches()[0];
+    EXPECT_EQ(t.fingerId, 3);
+    EXPECT_FLOAT_EQ(t.position.x, sdl->screen().width * 0.25f);
+    EXPECT_FLOAT_EQ(t.position.y, sdl->screen().height * 0.5f);
+}
+
+} // namespace
+} // namespace fs
+
+#endif
