@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format git)
 fi
 
 missing=()

@@ -26,10 +26,12 @@ struct Options {
     int benchSprites = 0; // window benchmark: this many spinning sprites instead of the game
     bool demo = false;    // the window backend's demo scene instead of the game
     bool monkey = false;  // random input storms (stress runs); quitting is ignored then
-    bool autoplay = false; // the built-in player plays: --mode's mode, else each in turn
-    long long soakSeconds = 0; // > 0: a headless soak run of that many game seconds
     std::string record;   // write a replay of this run here
     std::string replay;   // play this replay back instead of the player's input
+    // The built-in player plays: --mode's mode, else each mode in turn.
+    bool autoplay = false;
+    // More than 0: a headless soak run of that many game seconds.
+    long long soakSeconds = 0;
     // Testing aid: every store write, as begun and as done, is written down here.
     std::string storeTrace;
     bool help = false;

@@ -29,6 +29,7 @@ void AutoplayBackend::CollectInput(InputFrame& frame) {
             wasActive_ = false;
         }
         Track(frame);
+        if (engine) player_.Watch();
         return;
     }
     std::vector<PointerEvent> own = std::move(frame.pointer);

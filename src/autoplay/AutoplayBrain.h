@@ -1,7 +1,8 @@
 // The built-in player's choices: through the menus into a game of the chosen mode (or
 // classic, relaxed and adventure in turn), back into the game from the pause panel, on from
 // the end panel to the next game, and in the kitchen whatever the cook picks. Screens it
-// does not know yet are left alone until they go away.
+// does not know yet are left alone until they go away. Steps still to come (a shop visit,
+// a tutorial's instructions) go into the kitchen branch of Decide, ahead of the cook.
 //
 //   AutoplayBrain brain("");                     // cycle the modes
 //   if (auto g = brain.Decide(eyes.Look())) hands.Start(*g);

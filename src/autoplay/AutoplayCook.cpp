@@ -20,8 +20,7 @@ constexpr std::size_t kDrawerLookAhead = 3;
 constexpr float kServeGestureTicks = 45;
 
 bool InPan(FoodState s) {
-    return s == FoodState::THROW_TO_PAN || s == FoodState::COOKING ||
-           s == FoodState::COOKED_READY;
+    return s == FoodState::THROW_TO_PAN || s == FoodState::COOKING || s == FoodState::COOKED_READY;
 }
 
 float Distance2D(Vector3 a, Vector3 b) {
@@ -66,8 +65,8 @@ bool AutoplayCook::Servable(const PanView& pan, bool early) {
     if (!early || pan.state != FoodState::COOKING || pan.progress < kEarlyServe) return false;
     // A food that turns ready in the hand can be pressed again, so the release finds the
     // food itself under the finger and it jumps back: wait for ready instead.
-    const float perTick = 0.5f * Pan::SpeedOf(pan.speedIndex) /
-                          std::max(pan.cookTime, 0.1f) * static_cast<float>(World::kTickSeconds);
+    const float perTick = 0.5f * Pan::SpeedOf(pan.speedIndex) / std::max(pan.cookTime, 0.1f) *
+                          static_cast<float>(World::kTickSeconds);
     return (0.5f - pan.progress) > perTick * kServeGestureTicks;
 }
 
@@ -86,7 +85,8 @@ std::optional<Gesture> AutoplayCook::Serve(const KitchenView& k, const Plan& pla
             best = static_cast<int>(j);
     }
     if (best < 0) return std::nullopt;
-    const Need& need = plan.needs[static_cast<std::size_t>(plan.panNeed[static_cast<std::size_t>(best)])];
+    const Need& need =
+        plan.needs[static_cast<std::size_t>(plan.panNeed[static_cast<std::size_t>(best)])];
     return ToPlate(k.pans[static_cast<std::size_t>(best)], k.plates[need.plate]);
 }
 
@@ -189,6 +189,10 @@ std::optional<Gesture> AutoplayCook::Next(const KitchenView& k) const {
     if (auto g = ServeFromShelf(k, plan)) return g;
     if (auto g = MakeRoom(k, plan)) return g;
     // Nothing to do now: have the drawer ready for the next pan that frees up.
+    bool anyPan = false;
+    for (const PanView& pan : k.pans)
+        anyPan = anyPan || pan.exists;
+    if (!anyPan) return std::nullopt;
     for (const Need& need : plan.needs)
         if (need.pan < 0 && k.Know(need.kind).needsFrying) return OpenDrawerFor(k, need.kind);
     return std::nullopt;

@@ -28,9 +28,9 @@ private:
         int pan = -1;
     };
     struct Plan {
-        std::vector<Need> needs;      // front of the rail first
-        std::vector<int> panNeed;     // by pan: index into needs, or -1
-        bool pressed = false;         // more work waiting than pans to do it
+        std::vector<Need> needs;  // front of the rail first
+        std::vector<int> panNeed; // by pan: index into needs, or -1
+        bool pressed = false;     // more work waiting than pans to do it
     };
 
     static Plan MakePlan(const KitchenView& k);

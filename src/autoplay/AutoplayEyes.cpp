@@ -122,8 +122,8 @@ void LookAtPantry(KitchenView& view) {
             // The kitchen's layout: which drawer keeps which food, as a player learns it.
             if (const Food* t = spot->foodTemplate.get()) {
                 d.kinds.push_back(t->id);
-                view.foods[static_cast<std::size_t>(t->id)] = {static_cast<int>(i),
-                                                               t->needsFrying, t->cookTime};
+                view.foods[static_cast<std::size_t>(t->id)] = {static_cast<int>(i), t->needsFrying,
+                                                               t->cookTime};
             }
             if (!d.open) continue;
             const GameObject& at = spot->gameObject();
@@ -157,8 +157,10 @@ AutoplayScreen AutoplayEyes::Screen() const {
     if (!game) return AutoplayScreen::None;
     const EndGameUI* end = game->endGameUIPanel.get();
     if (end && Shown(&end->gameObject())) return AutoplayScreen::EndPanel;
+    // The pause panel pauses the game, so it is looked for only then.
     if (Shown(game->gameMainObject.get()))
-        return PausePanel() ? AutoplayScreen::Paused : AutoplayScreen::Kitchen;
+        return Game::gameplayPaused && PausePanel() ? AutoplayScreen::Paused
+                                                    : AutoplayScreen::Kitchen;
     if (Shown(ModePanelObject(*game))) return AutoplayScreen::ModePanel;
     if (Shown(game->menuUIObject.get())) return AutoplayScreen::MainMenu;
     return AutoplayScreen::None;

@@ -35,8 +35,15 @@ int AutoplayHands::RandomRest() {
     return pace_.restMin + static_cast<int>(Next() % static_cast<std::uint64_t>(span));
 }
 
+Vector2 AutoplayHands::RandomAim() {
+    auto unit = [this] { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); };
+    return {(unit() * 2 - 1) * pace_.aimPixels, (unit() * 2 - 1) * pace_.aimPixels};
+}
+
 void AutoplayHands::Start(Gesture gesture) {
     gesture_ = std::move(gesture);
+    fromAim_ = RandomAim();
+    toAim_ = RandomAim();
     phase_ = Phase::Press;
     ticks_ = 0;
 }
@@ -45,12 +52,12 @@ void AutoplayHands::Rest(int ticks) {
     rest_ = std::max(rest_, ticks);
 }
 
-Vector2 AutoplayHands::Resolve(PointerTarget& target, const World& world,
+Vector2 AutoplayHands::Resolve(PointerTarget& target, Vector2 aim, const World& world,
                                Vector2 screenSize) const {
     switch (target.kind) {
     case PointerTarget::Kind::Canvas:
         if (const Canvas* c = target.canvas.get())
-            return Rounded(c->CanvasToScreen(target.canvasPoint, screenSize), screenSize);
+            return Rounded(c->CanvasToScreen(target.canvasPoint, screenSize) + aim, screenSize);
         return at_;
     case PointerTarget::Kind::Object:
         if (const GameObject* o = target.object.get(); o && !o->destroying())
@@ -60,7 +67,7 @@ Vector2 AutoplayHands::Resolve(PointerTarget& target, const World& world,
         break;
     }
     const Camera* cam = Camera::Main(world);
-    return cam ? Rounded(cam->WorldToScreen(target.world, screenSize), screenSize) : at_;
+    return cam ? Rounded(cam->WorldToScreen(target.world, screenSize) + aim, screenSize) : at_;
 }
 
 void AutoplayHands::Emit(InputFrame& frame, PointerEvent::Kind kind, Vector2 at) {
@@ -81,7 +88,7 @@ void AutoplayHands::Tick(InputFrame& frame, const World& world, Vector2 screenSi
     const bool tap = g.kind == Gesture::Kind::Tap;
     switch (phase_) {
     case Phase::Press:
-        Emit(frame, PointerEvent::Kind::Down, Resolve(g.from, world, screenSize));
+        Emit(frame, PointerEvent::Kind::Down, Resolve(g.from, fromAim_, world, screenSize));
         phase_ = Phase::Hold;
         ticks_ = tap ? pace_.tapHoldTicks : 1;
         break;
@@ -90,7 +97,7 @@ void AutoplayHands::Tick(InputFrame& frame, const World& world, Vector2 screenSi
         if (tap) {
             phase_ = Phase::Release;
         } else {
-            const Vector2 d = Resolve(g.to, world, screenSize) - at_;
+            const Vector2 d = Resolve(g.to, toAim_, world, screenSize) - at_;
             const int n = static_cast<int>(std::ceil(d.Length() / pace_.dragPixelsPerTick));
             moveTicks_ = std::clamp(n, pace_.dragTicksMin, pace_.dragTicksMax);
             phase_ = Phase::Move;
@@ -98,7 +105,7 @@ void AutoplayHands::Tick(InputFrame& frame, const World& world, Vector2 screenSi
         }
         break;
     case Phase::Move: {
-        const Vector2 target = Resolve(g.to, world, screenSize);
+        const Vector2 target = Resolve(g.to, toAim_, world, screenSize);
         const Vector2 left = target - at_;
         Vector2 step = left * (1.0f / static_cast<float>(moveTicks_ - ticks_));
         const float len = step.Length();
@@ -110,7 +117,7 @@ void AutoplayHands::Tick(InputFrame& frame, const World& world, Vector2 screenSi
     }
     case Phase::Settle:
         // On the target for a tick: the release is read where the finger rested last.
-        Emit(frame, PointerEvent::Kind::Move, Resolve(g.to, world, screenSize));
+        Emit(frame, PointerEvent::Kind::Move, Resolve(g.to, toAim_, world, screenSize));
         phase_ = Phase::Release;
         break;
     case Phase::Release:

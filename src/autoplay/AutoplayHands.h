@@ -19,12 +19,13 @@ class World;
 
 // How fast the hand goes, in ticks and screen pixels.
 struct HandPace {
-    int restMin = 8; // ticks between two gestures
-    int restMax = 16;
-    float dragPixelsPerTick = 32;
+    int restMin = 12; // ticks between two gestures
+    int restMax = 24;
+    float dragPixelsPerTick = 24;
     int dragTicksMin = 5;
     int dragTicksMax = 30;
     int tapHoldTicks = 3;
+    float aimPixels = 3; // a finger lands up to this far from where it aims
 };
 
 class AutoplayHands {
@@ -48,7 +49,9 @@ public:
 private:
     enum class Phase { Idle, Press, Hold, Move, Settle, Release };
 
-    Vector2 Resolve(PointerTarget& target, const World& world, Vector2 screenSize) const;
+    Vector2 Resolve(PointerTarget& target, Vector2 aim, const World& world,
+                    Vector2 screenSize) const;
+    Vector2 RandomAim();
     void Emit(InputFrame& frame, PointerEvent::Kind kind, Vector2 at);
     int RandomRest();
     std::uint64_t Next();
@@ -62,6 +65,8 @@ private:
     int rest_ = 0;
     bool down_ = false;
     Vector2 at_;
+    Vector2 fromAim_;
+    Vector2 toAim_;
 };
 
 } // namespace fs

@@ -86,7 +86,7 @@ struct KitchenView {
     std::vector<PlateView> plates; // front of the rail first
     std::array<PanView, 4> pans;
     std::vector<DrawerView> drawers;
-    std::vector<ShelfFoodView> shelf; // the open drawer's foods
+    std::vector<ShelfFoodView> shelf;    // the open drawer's foods
     std::array<FoodKnowledge, 16> foods; // by FoodID value
     Vector3 binPosition;
     bool hasBin = false;

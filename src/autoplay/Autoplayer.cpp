@@ -1,11 +1,9 @@
 #include "autoplay/Autoplayer.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace fs {
 
@@ -36,24 +34,26 @@ void Autoplayer::ScreenChanged(AutoplayScreen from, AutoplayScreen to) {
         stats_.platesServed += plates;
         const std::int64_t ticks = stats_.ticks - gameStartTick_;
         char line[160];
-        std::snprintf(line, sizeof line, "autoplay: game %s after %lld ticks (%.1f s), %s, plates %d",
-                      to == AutoplayScreen::EndPanel ? "over" : "left",
-                      static_cast<long long>(ticks),
-                      static_cast<double>(ticks) * World::kTickSeconds, eyes_.Mode().c_str(),
-                      plates);
+        std::snprintf(
+            line, sizeof line, "autoplay: game %s after %lld ticks (%.1f s), %s, plates %d",
+            to == AutoplayScreen::EndPanel ? "over" : "left", static_cast<long long>(ticks),
+            static_cast<double>(ticks) * World::kTickSeconds, eyes_.Mode().c_str(), plates);
         Log::Write(line);
         gameStartTick_ = -1;
     }
 }
 
+void Autoplayer::Watch() {
+    ++stats_.ticks;
+    const AutoplayScreen now = eyes_.Screen();
+    if (now == screen_) return;
+    ScreenChanged(screen_, now);
+    screen_ = now;
+    sawMenu_ = sawMenu_ || now == AutoplayScreen::MainMenu;
+}
+
 void Autoplayer::Tick(InputFrame& frame, const World& world, Vector2 screenSize) {
     ++stats_.ticks;
-    if (std::getenv("AP_TRACE") && hands_.pointerDown()) {
-        GameObject* o = Engine::Current().input().pressedObject();
-        static GameObject* last = nullptr;
-        if (o != last) Log::Write("TRACE pressed " + (o ? o->name + " at " + std::to_string(o->transform.position().x) + "," + std::to_string(o->transform.position().y) : std::string("nothing")));
-        last = o;
-    }
     const AutoplayScreen now = eyes_.Screen();
     if (now != screen_) {
         ScreenChanged(screen_, now);
@@ -63,10 +63,8 @@ void Autoplayer::Tick(InputFrame& frame, const World& world, Vector2 screenSize)
         hands_.Rest(first ? kFirstLookTicks : kReactionTicks);
     }
     if (hands_.idle()) {
-        if (auto gesture = brain_.Decide(eyes_.Look())) {
-            if (std::getenv("AP_TRACE")) Log::Write("TRACE " + std::to_string(stats_.ticks) + " " + gesture->what);
+        if (auto gesture = brain_.Decide(eyes_.Look()))
             hands_.Start(std::move(*gesture));
-        }
         else
             hands_.Rest(kIdleLookTicks);
     }

@@ -18,7 +18,7 @@ namespace fs {
 
 struct AutoplayStats {
     int gamesStarted = 0;
-    int gamesEnded = 0; // over, or left from the pause panel
+    int gamesEnded = 0;   // over, or left from the pause panel
     int platesServed = 0; // in ended games
     std::int64_t ticks = 0;
 };
@@ -28,6 +28,8 @@ public:
     Autoplayer(std::string mode, std::uint64_t seed, HandPace pace = {});
 
     void Tick(InputFrame& frame, const World& world, Vector2 screenSize);
+    // Only looks at the screen (someone else has the pointer), so games are still counted.
+    void Watch();
     // Someone else had the pointer: look again before acting.
     void TakeOver();
     // Lifts the finger now; another hand has the pointer from here.

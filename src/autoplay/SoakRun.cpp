@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/headless/HeadlessBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,7 @@ SoakRun::SoakRun(Engine& engine, const Options& options)
     : engine_(engine), options_(options), state_(options.seed ^ 0x736f616bULL) {
     player_ = FindInChain<AutoplayBackend>(engine.backend());
     monkey_ = FindInChain<MonkeyBackend>(engine.backend());
+    headless_ = FindInChain<HeadlessBackend>(engine.backend());
     sink_ = Log::AddSink([this](std::string_view line) {
         if (line == "GAME OVER") ++gamesOver_;
         if (line.starts_with("Completed plate, score: ")) ++plates_;
@@ -83,10 +85,12 @@ void SoakRun::BeginTurn(bool monkey) {
     player_->active = !monkey;
     turnPlates_ = plates_;
     turnGames_ = player_->player().stats().gamesStarted;
-    if (monkey) ++monkeyTurns_;
-    else ++playerTurns_;
-    Log::Write(std::string("soak: ") + (monkey ? "monkey" : "autoplay") + " from t=" +
-               std::to_string(tick_ / kTicksPerSecond));
+    if (monkey)
+        ++monkeyTurns_;
+    else
+        ++playerTurns_;
+    Log::Write(std::string("soak: ") + (monkey ? "monkey" : "autoplay") +
+               " from t=" + std::to_string(tick_ / kTicksPerSecond));
 }
 
 void SoakRun::EndPlayerTurn() {
@@ -129,8 +133,8 @@ void SoakRun::Summary(double wallSeconds) const {
                   "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
                   tick_ / kTicksPerSecond, tick_, wallSeconds, gamesOver_, stats.gamesStarted,
                   plates_, playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
-                  warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB,
-                  peak.anonKiB, last.anonKiB);
+                  warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB, peak.anonKiB,
+                  last.anonKiB);
     Log::Write(line);
     std::cout << line << "\n";
 }
@@ -152,6 +156,9 @@ int SoakRun::Run() {
             Platform::ResetQuit(); // storms press exit and the back key on the menu
             ++quits_;
         }
+        // The headless backend keeps a record of every sound for tests; hours of it are
+        // not what this run measures.
+        if (headless_ && tick_ % kTicksPerSecond == 0) headless_->headlessAudio().ClearRecord();
         if (tick_ % (kSampleSeconds * kTicksPerSecond) == 0) TakeSample(tick_ / kTicksPerSecond);
         if (tick_ >= turnEnd_ && tick_ < total) {
             if (!monkeyTurn_) EndPlayerTurn();

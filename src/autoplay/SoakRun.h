@@ -17,6 +17,7 @@ namespace fs {
 
 class AutoplayBackend;
 class Engine;
+class HeadlessBackend;
 class MonkeyBackend;
 
 class SoakRun {
@@ -50,6 +51,7 @@ private:
     Options options_;
     AutoplayBackend* player_ = nullptr;
     MonkeyBackend* monkey_ = nullptr;
+    HeadlessBackend* headless_ = nullptr;
     std::uint64_t state_;
     int sink_ = -1;
 

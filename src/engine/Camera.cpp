@@ -4,16 +4,30 @@
 
 namespace fs {
 
+namespace {
+// Depth first over the active objects, in the order ForEachActive visits them, but done
+// at the first tagged camera: this runs several times a tick, and the game's scenes make
+// their camera among the first objects.
+bool FindCameras(const GameObject& o, Camera*& first, Camera*& tagged) {
+    if (!o.activeSelf()) return false;
+    if (auto* c = o.GetComponent<Camera>()) {
+        if (!first) first = c;
+        if (o.tag == "MainCamera") {
+            tagged = c;
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (FindCameras(o.child(i), first, tagged)) return true;
+    return false;
+}
+} // namespace
+
 Camera* Camera::Main(const World& world) {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    world.ForEachActive([&](GameObject& o) {
-        if (tagged) return;
-        if (auto* c = o.GetComponent<Camera>()) {
-            if (!first) first = c;
-            if (o.tag == "MainCamera") tagged = c;
-        }
-    });
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+        if (FindCameras(world.root(i), first, tagged)) break;
     return tagged ? tagged : first;
 }
 

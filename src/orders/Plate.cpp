@@ -169,7 +169,10 @@ void Plate::Start() {
 
 void Plate::Update() {
     PlateManager* pm = plateManager.get();
-    if (Game::gameplayPaused || !pm) return;
+    // A plate the rail has cleared is gone for the game even before the frame ends: moving
+    // on now would mark a slot of the next game's rail as taken by a plate that no longer
+    // exists (a replay clears and starts in the same frame).
+    if (Game::gameplayPaused || !pm || gameObject().destroying()) return;
     Vector3 pos = transform().position();
     if (IsCompleted()) {
         pos.y += 2 * plateMoveSpeed;

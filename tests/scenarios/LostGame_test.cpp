@@ -1,6 +1,7 @@
 // A game lost by not serving: orders arrive at the mode's interval until the rail is full,
 // the game ends once, no order follows, and the kitchen runs on behind the end panel.
 #include "engine/Engine.h"
+#include "engine/UI.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "support/KitchenHarness.h"
 
@@ -21,6 +22,15 @@ public:
         frames.push_back(Time::frameCount() - 1);
     }
     void Arrived(Plate*) { frames.push_back(Time::frameCount()); }
+    void PressButton(const std::string& name) {
+        auto* widget = Object(name).GetComponent<RectWidget>();
+        const Vector2 at =
+            widget->canvas()->CanvasToScreen(widget->CanvasCenter(), engine->screenSize());
+        headless->Press(at);
+        Tick();
+        headless->Release();
+        Tick();
+    }
     std::vector<std::uint64_t> frames;
 };
 
@@ -56,6 +66,20 @@ TEST_P(LostGame, OrdersArriveAtTheIntervalUntilTheRailIsFull) {
     EXPECT_EQ(log.Count("GAME OVER"), 1);
     EXPECT_EQ(frames.size(), 5u) << "no order after the game over";
     EXPECT_EQ(Rail().spawnedPlatesCount, 5);
+}
+
+TEST_P(LostGame, ReplayAfterTheGameOverStartsARailThatFillsAtTheSamePace) {
+    ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 120), 0);
+    const std::size_t firstGame = frames.size();
+    const std::uint64_t start = Time::frameCount() + 1; // the frame of the release
+    PressButton("Replay"); // in a frame, as a player does: the old plates go at its end
+    ASSERT_GE(TickUntil([&] { return log.Count("GAME OVER") == 2; }, 60 * 120), 0);
+    // Five orders again, the last one 4 intervals after the first: no slot is held by a plate
+    // of the game before.
+    EXPECT_EQ(frames.size() - firstGame, 5u);
+    EXPECT_NEAR(static_cast<double>(frames.back() - start), GetParam().interval * 4 * 60, 6.0);
+    EXPECT_EQ(Rail().GetFilledSlots(), 5);
+    EXPECT_EQ(Plates().size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LostGame,

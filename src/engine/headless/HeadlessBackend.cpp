@@ -10,6 +10,9 @@ int HeadlessAudio::Play(const std::string& clip, bool loop, float volume, bool m
     const float length = it == lengths_.end() ? defaultLength : it->second;
     const int id = nextVoice_++;
     voices_[id] = {clip, loop, length, volume};
+    // A long headless run keeps only the recent record, so it does not grow without end.
+    if (played_.size() >= kMaxRecord)
+        played_.erase(played_.begin(), played_.begin() + kMaxRecord / 2);
     played_.push_back({frame_, clip, loop, music});
     return id;
 }

@@ -41,6 +41,7 @@ public:
     void ClearRecord() { played_.clear(); }
 
 private:
+    static constexpr std::size_t kMaxRecord = 100000;
     struct Voice {
         std::string clip;
         bool loop;
