@@ -151,7 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string probe = "FuzzProbe";
-    bool loadedNothing = false;
     {
         fs::LogCapture log;
         auto store = fs::SqliteStore::Open(file);
@@ -164,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(log.lines().empty());
         }
         CheckReadsAgree(*store, values);
-        loadedNothing = values.empty() && log.lines().empty();
         store->SetInt(probe, 12345);
         Check(store->GetInt(probe) == 12345);
     }
@@ -172,11 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool movedBefore = SomethingMovedAside();
     fs::LogCapture log;
     auto again = fs::SqliteStore::Open(file);
-    // Known fault, left to the store's owner: a damaged file with no tables in it is taken
-    // for a new one without the damage check, written to, and only moved aside on the next
-    // start, losing that write (tests/corpus/store/damaged-freelist). Tolerated here so the
-    // fuzzer goes on looking for others.
-    if (loadedNothing && SomethingMovedAside() && !movedBefore) return 0;
     Check(log.lines().empty());
     Check(SomethingMovedAside() == movedBefore);
     Check(again->GetInt(probe) == 12345);

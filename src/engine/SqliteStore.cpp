@@ -206,13 +206,15 @@ std::optional<SqliteStore::Problem> SqliteStore::CheckSchema(bool existed, bool&
     const int objects = sqlite3_column_int(raw, 2);
 
     fresh = applicationId == 0 && objects == 0;
-    if (fresh) return std::nullopt;
-    if (applicationId != kApplicationId)
+    if (!fresh && applicationId != kApplicationId)
         return Problem{"it is a database of another program", true};
-    if (version != kSchemaVersion)
+    if (!fresh && version != kSchemaVersion)
         return Problem{"its layout is version " + std::to_string(version) + ", not " +
                            std::to_string(kSchemaVersion),
                        true};
+    // A file that was there is checked even when it holds no tables: a damaged free list
+    // would otherwise take our first writes and lose them at the next start.
+    if (!existed) return std::nullopt;
 
     // Damage in pages the first query did not touch shows up here, not mid-game.
     sqlite3_stmt* rawCheck = nullptr;

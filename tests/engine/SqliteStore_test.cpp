@@ -75,6 +75,14 @@ const UnusableFile kUnusableFiles[] = {
          WriteFile(f + "-wal", "a journal that belongs to the junk");
      }},
     {"ZeroFilled", [](const std::string& f) { WriteFile(f, std::string(8192, '\0')); }},
+    // No tables and no mark, but a damaged free list: it must not pass for a new file.
+    {"EmptyButDamaged",
+     [](const std::string& f) {
+         std::ifstream in(std::string(FS_SOURCE_ROOT) + "/tests/corpus/store/damaged-freelist",
+                          std::ios::binary);
+         const std::string input(std::istreambuf_iterator<char>(in), {});
+         WriteFile(f, input.substr(1)); // the fuzzer's first byte says "raw file"
+     }},
     {"ShortJunk", [](const std::string& f) { WriteFile(f, "this is not a database\n"); }},
     {"TruncatedHeader",
      [](const std::string& f) {
