@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "scenes/DemoButton.h"
 #include "scenes/DemoSpinner.h"
+#include "scenes/UiFactory.h"
 
 #include <string>
 
@@ -41,17 +42,6 @@ DemoSpinner& Spin(SpriteRenderer& sr, float degreesPerSecond, float seconds) {
     return s;
 }
 
-UIText& Text(GameObject& parent, const std::string& name, const std::string& text, Vector2 at,
-             Vector2 size, float fontSize, Color color) {
-    GameObject& o = parent.world().CreateObject(name, &parent);
-    o.transform.localPosition = {at.x, at.y, 0};
-    auto& t = o.AddComponent<UIText>();
-    t.text = text;
-    t.size = size;
-    t.fontSize = fontSize;
-    t.color = color;
-    return t;
-}
 } // namespace
 
 void BuildDemoScene(World& world) {
@@ -87,10 +77,10 @@ void BuildDemoScene(World& world) {
     auto& band = banner.AddComponent<UIImage>();
     band.size = {1920, 250};
     band.color = {0.12f, 0.07f, 0.04f, 0.72f};
-    Text(canvas, "Title", "Frying Station — 炸鍋站 — محطة القلي", {0, 430}, {1800, 130}, 84,
-         {1, 0.9f, 0.62f, 1});
-    Text(canvas, "Subtitle", "Press, drag, release · Нажми · 押して · Πάτα · 눌러", {0, 330},
-         {1800, 80}, 44, {0.95f, 0.88f, 0.8f, 1});
+    ui::Label(canvas, "Title", "Frying Station — 炸鍋站 — محطة القلي", {0, 430}, {1800, 130}, 84,
+              {1, 0.9f, 0.62f, 1});
+    ui::Label(canvas, "Subtitle", "Press, drag, release · Нажми · 押して · Πάτα · 눌러", {0, 330},
+              {1800, 80}, 44, {0.95f, 0.88f, 0.8f, 1});
 
     GameObject& button = world.CreateObject("Button", &canvas);
     button.transform.localPosition = {0, 90, 0};
@@ -100,7 +90,7 @@ void BuildDemoScene(World& world) {
     auto& demo = button.AddComponent<DemoButton>();
     demo.image = img;
     demo.label =
-        Text(button, "Label", "Click me", {0, 0}, {500, 120}, 56, {0.25f, 0.12f, 0.05f, 1});
+        ui::Label(button, "Label", "Click me", {0, 0}, {500, 120}, 56, {0.25f, 0.12f, 0.05f, 1});
     demo.spinners = {tomato, plateSpin};
     img.color = demo.normal;
     button.AddComponent<UIButton>().onClick.Add(Delegate<>::Bind<&DemoButton::Click>(&demo));
@@ -120,10 +110,10 @@ void BuildBenchScene(World& world, int sprites) {
     }
     GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    Text(canvas, "Line1", "Frying Station bench: spinning sprites", {0, 480}, {1800, 80}, 48,
-         {1, 1, 1, 1});
-    Text(canvas, "Line2", "The quick brown fox jumps over the lazy dog 0123456789", {0, -480},
-         {1800, 80}, 48, {1, 1, 0.6f, 1});
+    ui::Label(canvas, "Line1", "Frying Station bench: spinning sprites", {0, 480}, {1800, 80}, 48,
+              {1, 1, 1, 1});
+    ui::Label(canvas, "Line2", "The quick brown fox jumps over the lazy dog 0123456789", {0, -480},
+              {1800, 80}, 48, {1, 1, 0.6f, 1});
 }
 
 } // namespace fs
