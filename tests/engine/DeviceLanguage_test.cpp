@@ -1,5 +1,7 @@
 #include "engine/DeviceLanguage.h"
 
+#include "common/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,30 +74,14 @@ TEST(DeviceLanguageName, AcceptsAnyCaseAndRejectsOtherWords) {
         EXPECT_EQ(DeviceLanguageFromName(bad), std::nullopt) << bad;
 }
 
-// Sets the four locale variables for one test and puts the old values back after it.
+// Clears the four locale variables for one test and puts the old values back after it.
 class DeviceLanguageEnvironmentTest : public ::testing::Test {
 protected:
-    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
-    void SetUp() override {
-        for (const char* name : kNames) {
-            const char* v = std::getenv(name);
-            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-            unsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (std::size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i])
-                setenv(kNames[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
     static void Set(const char* name, const char* value) { setenv(name, value, 1); }
 
 private:
-    std::vector<std::optional<std::string>> saved_;
+    testing::ScopedEnv language_{"LANGUAGE", nullptr}, all_{"LC_ALL", nullptr},
+        messages_{"LC_MESSAGES", nullptr}, lang_{"LANG", nullptr};
 };
 
 TEST_F(DeviceLanguageEnvironmentTest, NothingSetIsUnknown) {

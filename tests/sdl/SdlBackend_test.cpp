@@ -11,7 +11,9 @@
 #include "engine/UI.h"
 #include "engine/sdl/SdlBackend.h"
 
+#include "common/ScopedEnv.h"
 #include <SDL2/SDL_image.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,27 +22,7 @@
 namespace fs {
 namespace {
 
-// Sets an environment variable for one test; the next test sees the old value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        had_ = std::getenv(name) != nullptr;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_, old_;
-    bool had_ = false;
-};
+using testing::ScopedEnv;
 
 class SdlBackendTest : public ::testing::Test {
 public:

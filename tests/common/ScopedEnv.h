@@ -1,0 +1,34 @@
+// Sets (or, with nullptr, clears) one environment variable for the life of the object;
+// the old value comes back afterwards, so the next test sees what it saw before.
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace fs::testing {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace fs::testing
