@@ -65,8 +65,7 @@ Screens BuildScreens(World& world) {
     ui::Button(menu, "Exit", "menu_exit", {0, -240}, {560, 130},
                Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
 
-    GameObject& panelObj =
-        ui::Panel(canvas, "NewGamePanel", {0, 0}, {900, 760}, kPanel, "Sprites/UI/panel");
+    GameObject& panelObj = ui::ModalPanel(canvas, "NewGamePanel", {900, 760});
     panelObj.SetActive(false);
     auto& panel = panelObj.AddComponent<NewGamePanel>();
     s.newGamePanel = &panelObj;
@@ -90,8 +89,7 @@ Screens BuildScreens(World& world) {
     s.creditPanel = &credit;
     s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
 
-    GameObject& endObj =
-        ui::Panel(canvas, "EndGamePanel", {0, 0}, {900, 760}, kPanel, "Sprites/UI/panel");
+    GameObject& endObj = ui::ModalPanel(canvas, "EndGamePanel", {900, 760});
     endObj.SetActive(false);
     auto& end = endObj.AddComponent<EndGameUI>();
     s.endGame = &end;
@@ -107,8 +105,7 @@ Screens BuildScreens(World& world) {
     ui::Button(endObj, "Quit", "end_quit", {200, -260}, {340, 110},
                Delegate<>::Bind<&EndGameUI::QuitToMenu>(&end));
 
-    GameObject& enterName =
-        ui::Panel(canvas, "EnterNamePanel", {0, 0}, {900, 600}, kPanel, "Sprites/UI/panel");
+    GameObject& enterName = ui::ModalPanel(canvas, "EnterNamePanel", {900, 600});
     enterName.SetActive(false);
     s.enterName = &enterName;
     return s;

@@ -21,6 +21,16 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vect
     return o;
 }
 
+GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size,
+                       const std::string& sprite) {
+    // Far larger than the reference size, so no window shape shows the screen beneath at
+    // the edges.
+    constexpr Vector2 kEverywhere{8000, 8000};
+    GameObject& backdrop = Panel(parent, name, {0, 0}, kEverywhere, {0.05f, 0.03f, 0.02f, 0.72f});
+    Panel(backdrop, "Card", {0, 0}, size, {1.0f, 0.95f, 0.85f, 1.0f}, sprite);
+    return backdrop;
+}
+
 UIText& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 pos,
               Vector2 size, float fontSize, Color color) {
     GameObject& o = parent.world().CreateObject(name, &parent);

@@ -13,6 +13,12 @@ namespace fs::ui {
 GameObject& Canvas(World& world, const std::string& name, int sortOrder);
 GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
                   Color color, const std::string& sprite = "");
+// A modal screen: a dimmed backdrop over the whole canvas that takes every press, with an
+// opaque card of the given size on it. Returns the backdrop; put the screen's contents and
+// its behaviour on it, so showing or hiding it takes the backdrop along. Contents are placed
+// from the card's centre at the canvas centre.
+GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size,
+                       const std::string& sprite = "Sprites/UI/panel");
 UIText& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 pos,
               Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
 // A label whose text comes from the language file.

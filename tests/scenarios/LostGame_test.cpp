@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/UI.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "kitchen/Drawer.h"
+#include "kitchen/DrawerGroup.h"
 #include "support/KitchenHarness.h"
 
 namespace fs {
@@ -54,9 +56,13 @@ TEST_P(LostGame, OrdersArriveAtTheIntervalUntilTheRailIsFull) {
     EXPECT_TRUE(Object("EndGamePanel").activeSelf());
     EXPECT_FALSE(Game::gameplayPaused) << "the kitchen runs on behind the end panel";
 
-    // It does: a food put into a pan (the end panel covers the cooker, so as the tutorial
-    // would: selected, then the pan's check) cooks and burns.
-    OpenDrawerOf(FoodID::EGG); // the drawers lie beside the panel
+    // It does: a food put into a pan (the end panel's backdrop takes every press, so as the
+    // tutorial would: the drawer opened, the food selected, then the pan's check) cooks and burns.
+    std::string drawer;
+    SpotOf(FoodID::EGG, &drawer);
+    auto* eggDrawer = Object("Drawer_" + drawer).GetComponent<Drawer>();
+    eggDrawer->group->Select(eggDrawer);
+    Tick();
     Food* egg = ShelfFood(FoodID::EGG);
     if (!PanIn(0)) GasCooker::instance->CreateAdventurePan(0, 0);
     Game::FoodSelected(egg);
