@@ -13,13 +13,13 @@ bool BoxCollider2D::Contains(Vector2 p) const {
     return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
 }
 
-BoxCollider2D* Physics2D::OverlapPoint(const World& world, Vector2 p) {
+BoxCollider2D* Physics2D::OverlapPoint(const World& world, Vector2 p, const BoxCollider2D* ignore) {
     BoxCollider2D* best = nullptr;
     long long bestKey = LLONG_MIN;
     world.ForEachActive([&](GameObject& o) {
         if (o.destroying()) return;
         for (auto* box : o.GetComponents<BoxCollider2D>()) {
-            if (!box->enabled || !box->Contains(p)) continue;
+            if (box == ignore || !box->enabled || !box->Contains(p)) continue;
             const auto* sr = o.GetComponent<SpriteRenderer>();
             const long long key = sr ? sr->SortKey() : LLONG_MIN + 1;
             if (key >= bestKey) {

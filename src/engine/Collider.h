@@ -3,6 +3,7 @@
 //   auto& box = pan.AddComponent<BoxCollider2D>();
 //   box.size = {1.4f, 1.0f};
 //   BoxCollider2D* hit = Physics2D::OverlapPoint(world, point);  // topmost, or none
+//   Physics2D::OverlapPoint(world, point, &ownBox);              // what lies beneath it
 #pragma once
 
 #include "engine/GameObject.h"
@@ -24,7 +25,9 @@ class Physics2D {
 public:
     // The enabled collider of an active object that contains the point. Where several
     // do, the one drawn on top (by the sprite on its object) wins, then the later one.
-    static BoxCollider2D* OverlapPoint(const World& world, Vector2 worldPoint);
+    // `ignore` is left out of the query: a dragged object asking what lies beneath itself.
+    static BoxCollider2D* OverlapPoint(const World& world, Vector2 worldPoint,
+                                       const BoxCollider2D* ignore = nullptr);
 };
 
 } // namespace fs

@@ -391,7 +391,10 @@ void Food::OnPointerUp() {
     if (Input::touchCount() > 0 && Input::GetTouch(0).fingerId >= 0)
         px = Input::GetTouch(0).position;
     const Vector3 point = Screen::ScreenToWorld(px);
-    BoxCollider2D* hit = Physics2D::OverlapPoint(gameObject().world(), point.xy());
+    // The press switched the food's collider off, but a state entered during the drag (ready,
+    // burnt) switches it on again under the finger: the food never answers for itself.
+    BoxCollider2D* hit =
+        Physics2D::OverlapPoint(gameObject().world(), point.xy(), boxCollider.get());
     if (!hit) {
         GoBackHome();
         SetColliderEnabled(true);

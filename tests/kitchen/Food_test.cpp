@@ -375,5 +375,49 @@ INSTANTIATE_TEST_SUITE_P(Moves, DragThreshold,
                                            ThresholdCase{"AnyMoveAtZeroDpi", 0, 1.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TurnCase {
+    const char* name;
+    FoodState before, after; // the state changes while the food is held
+    bool toPlate;            // dropped on a plate that wants it, else on the bin
+    FoodState landed;
+};
+
+class TurnsUnderTheFinger : public ::testing::TestWithParam<TurnCase>,
+                            public testing::KitchenHarness {};
+
+// Entering a new state switches the collider back on while the food sits under the finger;
+// the drop must still see what lies beneath the food.
+TEST_P(TurnsUnderTheFinger, TheDropStillReachesWhatLiesBeneath) {
+    const auto& c = GetParam();
+    StartGame("classic");
+    Plate* plate = Plates().front();
+    ASSERT_GE(TickUntil([&] { return !plate->moving && plate->slotIndex == 0; }), 0);
+    plate->AddRequiredFood(FoodID::CHEESE);
+    OpenDrawerOf(FoodID::CHEESE);
+    Food* cheese = ShelfFood(FoodID::CHEESE);
+    Drag(cheese->transform().position(), PanAt(1));
+    ASSERT_GE(TickUntil([&] { return cheese->GetState() == c.before; }), 0);
+    // A few frames short of the change, so that it comes while the food is held.
+    float& timer = c.before == FoodState::COOKING ? cheese->cookCurrTimer : cheese->burnCurrTimer;
+    timer = cheese->cookTime - 0.1f;
+    const Vector3 target = c.toPlate ? PlateAt(plate) : BinAt();
+    log.Clear();
+    PressAndMove(cheese->transform().position(), target);
+    ASSERT_GE(TickUntil([&] { return cheese->GetState() == c.after; }, 60), 0);
+    ASSERT_TRUE(headless->pointerDown());
+    headless->Release();
+    Tick();
+    EXPECT_EQ(cheese->GetState(), c.landed);
+    EXPECT_EQ(log.Count("collider=" + (c.toPlate ? plate->gameObject().name : "TrashBin")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TurnsUnderTheFinger,
+    ::testing::Values(TurnCase{"ReadyOntoAPlate", FoodState::COOKING, FoodState::COOKED_READY, true,
+                               FoodState::THROW_TO_PLATE},
+                      TurnCase{"BurntIntoTheBin", FoodState::COOKED_READY, FoodState::BURNT, false,
+                               FoodState::THROW_TO_BIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace fs
