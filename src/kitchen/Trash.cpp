@@ -17,6 +17,11 @@ void Trash::Start() {
     Game::onGameEnded.Add(Delegate<>::Bind<&Trash::Game_onGameEnded>(this));
 }
 
+// "BurntT" stays 0, so the next burn shows the hint again in full.
+void Trash::OnDisable() {
+    if (GameObject* h = hand.get()) h->SetActive(false);
+}
+
 void Trash::OnDestroy() {
     Food::OnStateChange.Remove(Delegate<Food*>::Bind<&Trash::Food_OnStateChange>(this));
     Game::onGameEnded.Remove(Delegate<>::Bind<&Trash::Game_onGameEnded>(this));

@@ -25,6 +25,8 @@ public:
     Routine MarkerRoutine();
 
     void Start() override;
+    // Leaving the game stops the hint's routines with the field: the hand goes down with them.
+    void OnDisable() override;
     void OnDestroy() override;
     // Only the tutorial blocks the bin: it does not look at the pause flag.
     void OnPointerDown() override;

@@ -103,5 +103,47 @@ TEST_F(TrashTest, TheFirstBurntFoodEverShowsTheHandForTwoSeconds) {
     EXPECT_FALSE(hand().activeSelf()) << "never again on this installation";
 }
 
+struct LeaveCase {
+    const char* name;
+    void (*leave)(TrashTest&); // and be back in a game
+};
+
+class HintOnLeaving : public TrashTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The hint's routine stops with the playing field, so leaving the game must take the hand
+// down itself; the hint was never seen through, so the next burn shows it again.
+TEST_P(HintOnLeaving, LeavingTakesTheHandDownAndTheNextBurnShowsItAgain) {
+    auto& store = engine->store();
+    NewFood(FoodID::EGG).SetState(FoodState::BURNT);
+    ASSERT_TRUE(hand().activeInHierarchy());
+    TickSeconds(1.0);
+    GetParam().leave(*this);
+    EXPECT_FALSE(hand().activeInHierarchy());
+    TickSeconds(2.5);
+    EXPECT_FALSE(hand().activeInHierarchy()) << "nothing on the new game's screen";
+    EXPECT_EQ(store.GetInt("BurntT", 0), 0);
+
+    NewFood(FoodID::EGG).SetState(FoodState::BURNT);
+    EXPECT_TRUE(hand().activeInHierarchy());
+    TickSeconds(2.05);
+    EXPECT_FALSE(hand().activeInHierarchy());
+    EXPECT_EQ(store.GetInt("BurntT", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HintOnLeaving,
+                         ::testing::Values(LeaveCase{"ToTheMenu",
+                                                     [](TrashTest& t) {
+                                                         Game::GoToMenu();
+                                                         t.Tick();
+                                                         EXPECT_FALSE(t.hand().activeSelf());
+                                                         t.StartGame("classic");
+                                                     }},
+                                           LeaveCase{"Restart",
+                                                     [](TrashTest& t) {
+                                                         Game::RestartCurrentGame();
+                                                         t.Tick();
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace fs
