@@ -162,9 +162,12 @@ void Plate::UpdateFoodNamesText() {
     if (TextMesh* t = foodNamesText.get()) t->text = text;
 }
 
+void Plate::Awake() {
+    if (TextMesh* t = priceText.get()) t->gameObject().SetActive(Adventure::isEnabled);
+}
+
 void Plate::Start() {
     plateImage = gameObject().GetComponentInChildren<SpriteRenderer>(true);
-    if (TextMesh* t = priceText.get()) t->gameObject().SetActive(Adventure::isEnabled);
 }
 
 void Plate::Update() {

@@ -70,6 +70,9 @@ public:
     void ComputePlatePrice();
     void UpdateFoodNamesText();
 
+    // The price tag's visibility is set here, inside the call that makes the plate: a plate
+    // is drawn once before its first Start.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnPointerDown() override;

@@ -236,14 +236,19 @@ TEST_F(PlateTest, APlateWaitsWhilePausedAndMovesIntoTheSlotAheadWhenItFrees) {
     EXPECT_EQ(behind.transform().position(), Rail().GetSlotPosition(0));
 }
 
-TEST(PlatePrice, IsShownInAdventureGamesOnly) {
+// Also in the frame that makes the plate: it is drawn before the plate's first update.
+TEST(PlatePrice, IsShownInAdventureGamesOnlyFromTheFirstDrawnFrame) {
     for (const char* mode : {"classic", "relaxed", "adventure"}) {
         testing::KitchenHarness k;
-        k.StartGame(mode);
-        k.Tick();
+        k.StartGame(mode); // the first order arrives in this frame
+        ASSERT_EQ(k.Plates().size(), 1u) << mode;
         Plate* plate = k.Plates().front();
-        EXPECT_EQ(plate->priceText->gameObject().activeSelf(), std::string(mode) == "adventure")
-            << mode;
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(plate->priceText->gameObject().activeInHierarchy(),
+                      std::string(mode) == "adventure")
+                << mode << ", frame " << frame;
+            k.Tick();
+        }
         EXPECT_EQ(plate->priceText->text, Game::FormatMoney(static_cast<float>(plate->totalPrice)));
     }
 }
