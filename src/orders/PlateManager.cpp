@@ -111,10 +111,9 @@ void PlateManager::CreateFoodsForNewPlate(Plate* plate) {
     if (Relaxed::IsEnabled) nextPlateTimer = static_cast<float>(100 - c) * 6.0f / 100.0f + 12.0f;
     // These formulas reach zero at 286 plates (classic) and 300 (relaxed), and a zero or
     // negative interval stops the countdown for good: no order would ever come again and
-    // the game could not end. The formula itself passes below one second at 258 plates
-    // classic; from there on a second between orders keeps them coming, so the rail still
-    // fills and the game still ends.
-    nextPlateTimer = std::max(nextPlateTimer, kMinPlateInterval);
+    // the game could not end. Only there the next order is due on the next tick, so the
+    // rail fills and the game ends; every positive interval, however short, stands.
+    if (nextPlateTimer <= 0) nextPlateTimer = kMinPlateInterval;
 
     if (Tutorial::isOn)
         plate->CreateTwoFoodTask(-1);

@@ -22,8 +22,9 @@ class Plate;
 
 class PlateManager : public Behaviour {
 public:
-    // Orders never stop: an interval below this is raised to it (see CreateFoodsForNewPlate).
-    static constexpr float kMinPlateInterval = 1.0f;
+    // Orders never stop: where the interval formula gives zero or less, the next order is due
+    // one tick later instead (see CreateFoodsForNewPlate). Positive values are kept as given.
+    static constexpr float kMinPlateInterval = 1.0f / 60.0f;
 
     static Ref<PlateManager> instance;
 

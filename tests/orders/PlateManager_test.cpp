@@ -38,11 +38,14 @@ TEST_P(ArrivalInterval, ShrinksWithThePlatesServedAndNeverStopsTheOrders) {
     SetMode(GetParam().mode);
     Rail().completedPlatesCount = GetParam().served;
     NewOrder();
-    EXPECT_FLOAT_EQ(Rail().nextPlateTimer, GetParam().interval);
+    EXPECT_NEAR(Rail().nextPlateTimer, GetParam().interval, 1e-5f);
 }
 
-// Classic and relaxed keep a one-second floor: their formulas reach zero at 286 and 300
-// plates, and a zero interval would stop the countdown for good.
+constexpr float kOneTick = 1.0f / 60.0f;
+
+// Classic and relaxed keep every positive interval their formulas give, however short; where
+// a formula gives zero or less (from 286 and 300 plates) the next order is one tick away,
+// since a zero interval would stop the countdown for good.
 INSTANTIATE_TEST_SUITE_P(Table, ArrivalInterval,
                          ::testing::Values(IntervalCase{"Classic0", Mode::Classic, 0, 10.0f},
                                            IntervalCase{"Classic1", Mode::Classic, 1, 9.965f},
@@ -51,17 +54,19 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrivalInterval,
                                            IntervalCase{"Classic160", Mode::Classic, 160, 4.4f},
                                            IntervalCase{"Classic200", Mode::Classic, 200, 3.0f},
                                            IntervalCase{"Classic250", Mode::Classic, 250, 1.25f},
-                                           IntervalCase{"Classic285", Mode::Classic, 285, 1.0f},
-                                           IntervalCase{"Classic286", Mode::Classic, 286, 1.0f},
-                                           IntervalCase{"Classic400", Mode::Classic, 400, 1.0f},
+                                           IntervalCase{"Classic258", Mode::Classic, 258, 0.97f},
+                                           IntervalCase{"Classic285", Mode::Classic, 285, 0.025f},
+                                           IntervalCase{"Classic286", Mode::Classic, 286, kOneTick},
+                                           IntervalCase{"Classic400", Mode::Classic, 400, kOneTick},
                                            IntervalCase{"Relaxed0", Mode::Relaxed, 0, 18.0f},
                                            IntervalCase{"Relaxed1", Mode::Relaxed, 1, 17.94f},
                                            IntervalCase{"Relaxed20", Mode::Relaxed, 20, 16.8f},
                                            IntervalCase{"Relaxed200", Mode::Relaxed, 200, 6.0f},
                                            IntervalCase{"Relaxed280", Mode::Relaxed, 280, 1.2f},
-                                           IntervalCase{"Relaxed285", Mode::Relaxed, 285, 1.0f},
-                                           IntervalCase{"Relaxed286", Mode::Relaxed, 286, 1.0f},
-                                           IntervalCase{"Relaxed400", Mode::Relaxed, 400, 1.0f},
+                                           IntervalCase{"Relaxed285", Mode::Relaxed, 285, 0.9f},
+                                           IntervalCase{"Relaxed299", Mode::Relaxed, 299, 0.06f},
+                                           IntervalCase{"Relaxed300", Mode::Relaxed, 300, kOneTick},
+                                           IntervalCase{"Relaxed400", Mode::Relaxed, 400, kOneTick},
                                            IntervalCase{"Adventure0", Mode::Adventure, 0, 13.0f},
                                            IntervalCase{"Adventure1", Mode::Adventure, 1, 12.95f},
                                            IntervalCase{"Adventure100", Mode::Adventure, 100, 8.0f},
@@ -72,12 +77,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrivalInterval,
                                                         5.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlateManagerTest, PastTheFloorOrdersStillComeAndTheGameStillEnds) {
-    Rail().completedPlatesCount = 400;
-    Rail().nextPlateTimer = 1.0f;
-    ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 6), 0);
-    EXPECT_EQ(Rail().spawnedPlatesCount, 5);
+class ShortestIntervals : public PlateManagerTest,
+                          public ::testing::WithParamInterface<IntervalCase> {};
+
+// The shortest intervals still run down: the next order finds the back slot taken and the
+// game is over within a few ticks.
+TEST_P(ShortestIntervals, StillBringTheNextOrderAndEndTheGame) {
+    SetMode(GetParam().mode);
+    Rail().ClearAllPlates();
+    Rail().completedPlatesCount = GetParam().served; // the empty rail orders at once
+    ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 5), 0);
+    EXPECT_EQ(log.Count("GAME OVER"), 1);
+    EXPECT_EQ(Rail().spawnedPlatesCount, 1) << "the first order holds the back slot";
+    EXPECT_EQ(Rail().nextPlateTimer, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, ShortestIntervals,
+                         ::testing::Values(IntervalCase{"Classic285", Mode::Classic, 285, 0},
+                                           IntervalCase{"Classic286", Mode::Classic, 286, 0},
+                                           IntervalCase{"Relaxed300", Mode::Relaxed, 300, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
     const char* name;
