@@ -1,1 +1,0 @@
-// Lets an empty library build before its folder has sources.

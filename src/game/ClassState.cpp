@@ -1,0 +1,23 @@
+#include "game/ClassState.h"
+
+#include "adventure/AdventureStatics.h"
+#include "audio/AudioStatics.h"
+#include "game/GameStatics.h"
+#include "helpchef/HelpChefStatics.h"
+#include "kitchen/KitchenStatics.h"
+#include "orders/OrdersStatics.h"
+#include "tutorial/TutorialStatics.h"
+
+namespace fs {
+
+void ResetClassState() {
+    ResetGameStatics();
+    ResetKitchenStatics();
+    ResetOrdersStatics();
+    ResetAdventureStatics();
+    ResetAudioStatics();
+    ResetHelpChefStatics();
+    ResetTutorialStatics();
+}
+
+} // namespace fs

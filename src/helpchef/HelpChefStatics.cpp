@@ -1,0 +1,13 @@
+#include "helpchef/HelpChefStatics.h"
+
+#include "helpchef/CookHelp.h"
+#include "helpchef/CookHelpScreen.h"
+
+namespace fs {
+
+void ResetHelpChefStatics() {
+    CookHelp::instance = nullptr;
+    CookHelpScreen::IsVisible = false;
+}
+
+} // namespace fs
