@@ -68,7 +68,7 @@ bool ToFloat(const std::string& s, float& out) {
 } // namespace
 
 bool HasInput(const InputFrame& f) {
-    return !f.pointer.empty() || f.wheel != 0 || f.backKey || !f.textInput.empty() ||
+    return !f.pointer.empty() || f.wheel != 0 || f.backKey || f.focusLost || !f.textInput.empty() ||
            f.backspaces > 0 || !f.composition.empty() || f.submit;
 }
 
@@ -102,6 +102,7 @@ std::string ReplayFile::Write() const {
         }
         if (in.wheel != 0) out << "W " << t << " " << Number(in.wheel) << "\n";
         if (in.backKey) out << "K " << t << "\n";
+        if (in.focusLost) out << "F " << t << "\n";
         for (const auto& s : in.textInput)
             out << "X " << t << " " << Hex(s) << "\n";
         if (in.backspaces > 0) out << "B " << t << " " << in.backspaces << "\n";
@@ -214,6 +215,8 @@ std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
             if (!ToFloat(w[2], f.wheel)) return fail("bad wheel");
         } else if (kind == 'K' && w.size() == 2) {
             f.backKey = true;
+        } else if (kind == 'F' && w.size() == 2) {
+            f.focusLost = true;
         } else if (kind == 'X' && w.size() == 3) {
             std::string s;
             if (!Unhex(w[2], s)) return fail("bad text input");

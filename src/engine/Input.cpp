@@ -73,6 +73,8 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
         p.began = false;
     }
     backKey_ = frame.backKey;
+    backKeyUsed_ = false;
+    focusLost_ = frame.focusLost;
     mouse_ = frame.mousePosition;
     pressedThisFrame_ = false;
 
@@ -226,6 +228,14 @@ bool Input::GetMouseButton() {
 }
 bool Input::backKeyDown() {
     return Engine::Current().input().backKey();
+}
+
+void Input::UseBackKey() {
+    Engine::Current().input().UseBack();
+}
+
+bool Input::focusLost() {
+    return Engine::Current().input().lostFocus();
 }
 
 int Screen::width() {

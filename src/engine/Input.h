@@ -6,6 +6,10 @@
 //
 //   if (Input::touchCount() > 0) { Touch t = Input::GetTouch(0); ... t.deltaPosition ... }
 //   Vector3 p = Screen::ScreenToWorld(t.position);
+//
+// The back key is one press for one screen: the screen that acts on it calls
+// UseBackKey, and every later reader in the same frame sees no press. focusLost says the
+// window lost the focus or was minimised since the last tick (the player looked away).
 #pragma once
 
 #include "engine/GameObject.h"
@@ -37,6 +41,7 @@ struct InputFrame {
     Vector2 mousePosition;
     float wheel = 0; // lines; positive scrolls up
     bool backKey = false;
+    bool focusLost = false;
     std::vector<std::string> textInput;
     int backspaces = 0;
     std::string composition;
@@ -60,11 +65,15 @@ public:
     static Vector2 mousePosition();
     static bool GetMouseButton();
     static bool backKeyDown();
+    static void UseBackKey();
+    static bool focusLost();
 
     // Applies one tick of events and delivers the pointer hooks.
     void Process(const InputFrame& frame, World& world, Vector2 screenSize);
     const std::vector<Touch>& touches() const { return touches_; }
-    bool backKey() const { return backKey_; }
+    bool backKey() const { return backKey_ && !backKeyUsed_; }
+    void UseBack() { backKeyUsed_ = true; }
+    bool lostFocus() const { return focusLost_; }
     bool wantsTextInput() const;
     // The object the current press went to (kitchen side), if any.
     GameObject* pressedObject() const { return pressed_.get(); }
@@ -90,6 +99,8 @@ private:
     Vector2 mouse_;
     bool mouseDown_ = false;
     bool backKey_ = false;
+    bool backKeyUsed_ = false;
+    bool focusLost_ = false;
     int primaryId_ = 0;
     bool primaryDown_ = false;
     bool pressedThisFrame_ = false;

@@ -1,4 +1,5 @@
-// The main menu: new game, scores, exit. The back key quits from here.
+// The main menu: new game, scores, exit. The back key quits from here, but only while no
+// screen of the menu (the mode panel, the scores screen) lies over it.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -17,6 +18,9 @@ public:
     void PressRate() {}
     void PressMoreApps() {}
     void Update() override;
+
+private:
+    bool IsTopmost() const;
 };
 
 } // namespace fs

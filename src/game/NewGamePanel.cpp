@@ -34,7 +34,9 @@ void NewGamePanel::PressBack() {
 }
 
 void NewGamePanel::Update() {
-    if (Input::backKeyDown()) PressBack();
+    if (!Input::backKeyDown()) return;
+    Input::UseBackKey(); // the menu beneath must not take the same press as its own
+    PressBack();
 }
 
 } // namespace fs

@@ -13,6 +13,7 @@
 #include "localization/LanguageManager.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
+#include "scenes/PauseScreen.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -88,6 +89,7 @@ Screens BuildScreens(World& world) {
         ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "Sprites/UI/panel");
     s.creditPanel = &credit;
     s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
+    BuildPauseScreen(inGame);
 
     GameObject& endObj = ui::ModalPanel(canvas, "EndGamePanel", {900, 760});
     endObj.SetActive(false);

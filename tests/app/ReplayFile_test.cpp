@@ -19,6 +19,7 @@ ReplayFile Sample() {
     b.pointer.push_back({PointerEvent::Kind::Move, 3, {10.5f, 20.25f}, PointerSource::Touch});
     b.pointer.push_back({PointerEvent::Kind::Up, 3, {11, 21}, PointerSource::Touch});
     b.backKey = true;
+    b.focusLost = true;
     b.textInput = {"日本", " "};
     b.backspaces = 2;
     b.composition = "にほ";
@@ -41,6 +42,8 @@ TEST(ReplayFileTest, WritesAndReadsBackEverything) {
     ASSERT_EQ(back.frames.size(), 2u);
     EXPECT_EQ(back.frames[1].input.textInput, (std::vector<std::string>{"日本", " "}));
     EXPECT_EQ(back.frames[1].input.pointer[0].source, PointerSource::Touch);
+    EXPECT_TRUE(back.frames[1].input.focusLost);
+    EXPECT_FALSE(back.frames[0].input.focusLost);
     EXPECT_FLOAT_EQ(back.frames[1].input.pointer[0].screen.y, 20.25f);
     EXPECT_EQ(back.ticks, 600);
 }

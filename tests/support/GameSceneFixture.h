@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Log.h"
+#include "engine/UI.h"
 #include "game/Game.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
@@ -21,6 +22,23 @@ public:
         EXPECT_NE(o, nullptr) << name;
         return *o;
     }
+    // Where a widget of a screen is on the headless screen, in pixels.
+    Vector2 ScreenPointOf(const std::string& name) {
+        auto* w = Object(name).GetComponent<RectWidget>();
+        Canvas* c = w ? w->canvas() : nullptr;
+        EXPECT_NE(c, nullptr) << name << " is not on a canvas";
+        if (!c) return {};
+        const ScreenInfo s = headless->screen();
+        return c->CanvasToScreen(w->CanvasCenter(), {float(s.width), float(s.height)});
+    }
+    // A click as a player makes it: press, and release at the same spot a frame later.
+    void TapScreen(Vector2 at) {
+        headless->Press(at);
+        Tick();
+        headless->Release();
+        Tick();
+    }
+    void TapWidget(const std::string& name) { TapScreen(ScreenPointOf(name)); }
     LogCapture log;
 };
 

@@ -76,6 +76,8 @@ public:
     void PressWorld(Vector3 world, PointerSource source = PointerSource::Mouse);
     void MoveWorld(Vector3 world);
     void PressBack() { pending_.backKey = true; }
+    // The window lost the focus (another window was chosen, or it was minimised).
+    void LoseFocus() { pending_.focusLost = true; }
     void Type(const std::string& utf8) { pending_.textInput.push_back(utf8); }
     void Backspace() { ++pending_.backspaces; }
     void Compose(const std::string& utf8) { pending_.composition = utf8; }

@@ -116,6 +116,10 @@ SdlEventTranslator::Action SdlEventTranslator::TranslateWindow(const SDL_WindowE
         return Action::Quit;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return Action::Resized;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        pending_.focusLost = true;
+        return Action::None;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:

@@ -1,8 +1,9 @@
 // Turns SDL's events into the engine's InputFrame: the mouse and fingers become one
 // pointer stream in drawable pixels (so high-DPI windows hit the right spot), Escape
-// and the Android back key become the back key, text input and IME composition go to
-// the focused field. It keeps only the state events do not repeat every tick (the
-// mouse position, the composition), so it is tested with hand-made events.
+// and the Android back key become the back key, a lost focus or a minimised window
+// becomes focusLost, text input and IME composition go to the focused field. It keeps
+// only the state events do not repeat every tick (the mouse position, the composition),
+// so it is tested with hand-made events.
 //
 //   SdlEventTranslator t;
 //   t.SetWindowScale({2, 2});  t.SetPixelSize({2560, 1440});

@@ -157,6 +157,25 @@ TEST_F(SdlEventTranslatorTest, EscapeAndAndroidBackAreTheBackKey) {
     }
 }
 
+TEST_F(SdlEventTranslatorTest, LostFocusAndMinimisingAreOneFocusLossEach) {
+    struct Case {
+        Uint8 event;
+        bool lost;
+    };
+    for (const Case c :
+         {Case{SDL_WINDOWEVENT_FOCUS_LOST, true}, Case{SDL_WINDOWEVENT_MINIMIZED, true},
+          Case{SDL_WINDOWEVENT_FOCUS_GAINED, false}}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.event;
+        Send(e);
+        Tick();
+        EXPECT_EQ(engine->input().lostFocus(), c.lost) << int{c.event};
+        Tick();
+        EXPECT_FALSE(engine->input().lostFocus());
+    }
+}
+
 class SdlTextInputTest : public SdlEventTranslatorTest {
 public:
     SdlTextInputTest() {

@@ -1,0 +1,32 @@
+// The in-game interface: the pause button and the pause panel with resume and quit.
+// The scene binds the buttons to PauseGamePressed, ResumeGame and QuitToMenuPressed.
+// While a game is shown it also answers the back key (pause, or resume on the pause
+// panel) and pauses the game when the window loses the focus or is minimised, as the
+// pause button would; the game then waits on the pause panel for the player.
+//
+//   auto& ui = inGameObj.AddComponent<InGameUI>();
+//   ui.gamePausedPanelObj = pausePanel;
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace fs {
+
+class InGameUI : public Behaviour {
+public:
+    Ref<GameObject> gamePausedPanelObj;
+
+    void PauseGamePressed();
+    void ResumeGame();
+    void QuitToMenuPressed();
+    void Update() override;
+
+private:
+    bool PanelShown() const;
+    // Another screen (the shop, the helper chef's, the end panel) already holds the game;
+    // the pause button lies under it, so neither the back key nor a lost focus opens the
+    // pause panel over it.
+    bool Covered() const;
+};
+
+} // namespace fs

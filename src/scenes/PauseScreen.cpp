@@ -1,0 +1,34 @@
+#include "scenes/PauseScreen.h"
+
+#include "game/InGameUI.h"
+#include "scenes/UiFactory.h"
+
+namespace fs {
+
+namespace {
+// Over the screens' canvas, so that nothing another screen later adds to the in-game
+// interface (a shop button, a counter) can be drawn over the pause panel or pressed
+// through it.
+constexpr int kPauseCanvasOrder = 20;
+} // namespace
+
+void BuildPauseScreen(GameObject& inGameUI) {
+    auto& ui = inGameUI.AddComponent<InGameUI>();
+
+    GameObject& pauseButton = ui::Panel(inGameUI, "PauseButton", {860, 470}, {110, 110},
+                                        {1, 1, 1, 1}, "Sprites/UI/pause");
+    pauseButton.AddComponent<UIButton>().onClick.Add(
+        Delegate<>::Bind<&InGameUI::PauseGamePressed>(&ui));
+
+    GameObject& panel = ui::ModalPanel(inGameUI, "PausePanel", {800, 560});
+    panel.SetActive(false);
+    panel.AddComponent<fs::Canvas>().sortOrder = kPauseCanvasOrder;
+    ui.gamePausedPanelObj = panel;
+    ui::TextLabel(panel, "Title", "pause_title", {0, 180}, {700, 110}, 80);
+    ui::Button(panel, "Resume", "pause_resume", {0, 10}, {480, 120},
+               Delegate<>::Bind<&InGameUI::ResumeGame>(&ui));
+    ui::Button(panel, "QuitToMenu", "pause_quit", {0, -160}, {480, 120},
+               Delegate<>::Bind<&InGameUI::QuitToMenuPressed>(&ui));
+}
+
+} // namespace fs
