@@ -13,6 +13,7 @@
 #include "localization/LanguageManager.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
+#include "scenes/ScoreScreens.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -125,6 +126,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     world.CreateObject("CookHelp").AddComponent<CookHelp>();
 
     Screens screens = BuildScreens(world);
+    BuildScoreScreens(*screens.menu, screens.endGame->gameObject(), *screens.enterName);
 
     GameObject& adventureObj = world.CreateObject("Adventure");
     adventureObj.SetActive(false);
