@@ -1,11 +1,18 @@
 #include "autoplay/AutoplayBrain.h"
 
+#include "engine/UI.h"
+
 #include <array>
 
 namespace fs {
 
 namespace {
 const std::array<std::string, 3> kModes{"classic", "relaxed", "adventure"};
+// Names people really type, the awkward ones included; none is over the field's limit.
+const std::array<std::string, 8> kNames{"Ana",           "Zoë Łukasz", "李小龍", "😀 Chef 🍳",
+                                        "'; DROP TABLE", "שרה כהן",    " ",      "O'Brien \"Bo\""};
+// Every this many visits of the main menu, a look at the scores first.
+constexpr std::size_t kScoresEvery = 4;
 
 std::string ModeButton(const std::string& mode) {
     if (mode == "relaxed") return "Relaxed";
@@ -27,10 +34,47 @@ std::optional<Gesture> AutoplayBrain::Press(const AutoplayView& view, const std:
     return Gesture::Tap(PointerTarget::OnCanvas(*b), "press " + button);
 }
 
+std::optional<Gesture> AutoplayBrain::OnMainMenu(const AutoplayView& view) {
+    if (menuVisits_++ % kScoresEvery == kScoresEvery - 1)
+        if (auto g = Press(view, "Scores")) return g;
+    return Press(view, "NewGame");
+}
+
+std::optional<Gesture> AutoplayBrain::OnScores(const AutoplayView& view) {
+    // The other table first, then back to the menu.
+    sawOtherTab_ = !sawOtherTab_;
+    if (sawOtherTab_)
+        if (auto g = Press(view, "AdventureTab")) return g;
+    sawOtherTab_ = false;
+    return Press(view, "Back");
+}
+
+std::optional<Gesture> AutoplayBrain::EnterName(const AutoplayView& view) {
+    const FieldView* field = view.Field("NameField");
+    if (!field) return std::nullopt;
+    const std::string& wanted = kNames[names_ % kNames.size()];
+    const std::string fits = field->characterLimit > 0
+                                 ? UIInputField::TruncateCharacters(
+                                       wanted, static_cast<std::size_t>(field->characterLimit))
+                                 : wanted;
+    if (field->text == fits) {
+        auto g = Press(view, "Submit");
+        if (g) ++names_;
+        return g;
+    }
+    if (!field->focused) return Gesture::Tap(PointerTarget::OnCanvas(*field), "focus the name");
+    const int erase = static_cast<int>(UIInputField::CountCharacters(field->text));
+    return Gesture::Type(erase, fits, "type a name");
+}
+
 std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     switch (view.screen) {
     case AutoplayScreen::MainMenu:
-        return Press(view, "NewGame");
+        return OnMainMenu(view);
+    case AutoplayScreen::Scores:
+        return OnScores(view);
+    case AutoplayScreen::NameEntry:
+        return EnterName(view);
     case AutoplayScreen::ModePanel: {
         auto g = Press(view, ModeButton(nextMode()));
         if (g && fixedMode_.empty()) ++turn_;
@@ -39,6 +83,7 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     case AutoplayScreen::Paused:
         return Press(view, "Resume");
     case AutoplayScreen::EndPanel:
+        if (auto g = Press(view, "EnterName")) return g;
         // One mode: straight into the next game; taking turns goes through the menu.
         return Press(view, fixedMode_.empty() ? "Quit" : "Replay");
     case AutoplayScreen::Kitchen:

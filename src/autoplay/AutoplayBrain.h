@@ -1,6 +1,8 @@
 // The built-in player's choices: through the menus into a game of the chosen mode (or
 // classic, relaxed and adventure in turn), back into the game from the pause panel, on from
-// the end panel to the next game, and in the kitchen whatever the cook picks. Screens it
+// the end panel to the next game, and in the kitchen whatever the cook picks. When the end
+// panel offers the name entry it enters a name (a different one each time, odd ones among
+// them) and submits it; now and then it looks at the scores screen from the main menu. Screens it
 // does not know yet are left alone until they go away. Steps still to come (a shop visit,
 // a tutorial's instructions) go into the kitchen branch of Decide, ahead of the cook.
 //
@@ -26,9 +28,15 @@ public:
 
 private:
     static std::optional<Gesture> Press(const AutoplayView& view, const std::string& button);
+    std::optional<Gesture> OnMainMenu(const AutoplayView& view);
+    std::optional<Gesture> OnScores(const AutoplayView& view);
+    std::optional<Gesture> EnterName(const AutoplayView& view);
 
     std::string fixedMode_;
     std::size_t turn_ = 0;
+    std::size_t menuVisits_ = 0;
+    bool sawOtherTab_ = false;
+    std::size_t names_ = 0; // names submitted
     AutoplayCook cook_;
 };
 

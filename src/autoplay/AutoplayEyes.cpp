@@ -36,6 +36,12 @@ GameObject* ModePanelObject(const Game& game) {
     return mm ? mm->newGamePanelObj.get() : nullptr;
 }
 
+GameObject* ScoresScreenObject(const Game& game) {
+    const GameObject* menu = game.menuUIObject.get();
+    const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
+    return mm ? mm->scoresPanelObj.get() : nullptr;
+}
+
 int ParseCount(const std::string& text) {
     int n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -155,12 +161,15 @@ GameObject* AutoplayEyes::PausePanel() const {
 AutoplayScreen AutoplayEyes::Screen() const {
     const Game* game = Game::instance.get();
     if (!game) return AutoplayScreen::None;
+    // The name entry sits over the end panel.
+    if (Shown(game->enterNamePanel.get())) return AutoplayScreen::NameEntry;
     const EndGameUI* end = game->endGameUIPanel.get();
     if (end && Shown(&end->gameObject())) return AutoplayScreen::EndPanel;
     // The pause panel pauses the game, so it is looked for only then.
     if (Shown(game->gameMainObject.get()))
         return Game::gameplayPaused && PausePanel() ? AutoplayScreen::Paused
                                                     : AutoplayScreen::Kitchen;
+    if (Shown(ScoresScreenObject(*game))) return AutoplayScreen::Scores;
     if (Shown(ModePanelObject(*game))) return AutoplayScreen::ModePanel;
     if (Shown(game->menuUIObject.get())) return AutoplayScreen::MainMenu;
     return AutoplayScreen::None;
@@ -180,6 +189,10 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
         return PausePanel();
     case AutoplayScreen::EndPanel:
         return game->endGameUIPanel ? &game->endGameUIPanel->gameObject() : nullptr;
+    case AutoplayScreen::NameEntry:
+        return game->enterNamePanel.get();
+    case AutoplayScreen::Scores:
+        return ScoresScreenObject(*game);
     case AutoplayScreen::None:
         break;
     }
@@ -195,6 +208,19 @@ void AutoplayEyes::CollectButtons(const GameObject& root, std::vector<ButtonView
         Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (!canvas) continue;
         out.push_back({b->gameObject().name, canvas, rect->CanvasCenter()});
+    }
+}
+
+void AutoplayEyes::CollectFields(const GameObject& root, std::vector<FieldView>& out) {
+    std::vector<UIInputField*> fields;
+    root.GetComponentsInChildren<UIInputField>(fields);
+    for (const UIInputField* f : fields) {
+        if (!f->isActiveAndEnabled()) continue;
+        const RectWidget* rect = f->gameObject().GetComponent<RectWidget>();
+        Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (!canvas) continue;
+        out.push_back({f->gameObject().name, canvas, rect->CanvasCenter(), f->text(), f->focused(),
+                       f->characterLimit});
     }
 }
 
@@ -226,8 +252,10 @@ std::string AutoplayEyes::Mode() const {
 AutoplayView AutoplayEyes::Look() const {
     AutoplayView view;
     view.screen = Screen();
-    if (const GameObject* root = ScreenRoot(view.screen); Shown(root))
+    if (const GameObject* root = ScreenRoot(view.screen); Shown(root)) {
         CollectButtons(*root, view.buttons);
+        CollectFields(*root, view.fields);
+    }
     if (view.screen == AutoplayScreen::Kitchen) LookAtKitchen(view.kitchen);
     return view;
 }

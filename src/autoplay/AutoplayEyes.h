@@ -1,6 +1,6 @@
 // The built-in player's eyes: they read what a player could see on the screen (the
-// shown screen and its buttons, the orders on the rail, the foods in the pans and their
-// progress bars, the open drawer's shelf, the bin, the credit) and never change a thing.
+// shown screen, its buttons and text fields, the orders on the rail, the foods in the pans and
+// their progress bars, the open drawer's shelf, the bin, the credit) and never change a thing.
 //
 //   AutoplayEyes eyes;
 //   if (eyes.Screen() == AutoplayScreen::Kitchen) { AutoplayView v = eyes.Look(); ... }
@@ -30,6 +30,7 @@ private:
     GameObject* PausePanel() const;
     GameObject* ScreenRoot(AutoplayScreen screen) const;
     static void CollectButtons(const GameObject& root, std::vector<ButtonView>& out);
+    static void CollectFields(const GameObject& root, std::vector<FieldView>& out);
     static void LookAtKitchen(KitchenView& view);
 };
 

@@ -24,6 +24,14 @@ PointerTarget PointerTarget::OnCanvas(const ButtonView& button) {
     return t;
 }
 
+PointerTarget PointerTarget::OnCanvas(const FieldView& field) {
+    PointerTarget t;
+    t.kind = Kind::Canvas;
+    t.canvas = field.canvas;
+    t.canvasPoint = field.canvasPoint;
+    return t;
+}
+
 Gesture Gesture::Tap(PointerTarget at, std::string what) {
     Gesture g;
     g.kind = Kind::Tap;
@@ -37,6 +45,15 @@ Gesture Gesture::Drag(PointerTarget from, PointerTarget to, std::string what) {
     g.kind = Kind::Drag;
     g.from = std::move(from);
     g.to = std::move(to);
+    g.what = std::move(what);
+    return g;
+}
+
+Gesture Gesture::Type(int erase, std::string text, std::string what) {
+    Gesture g;
+    g.kind = Kind::Type;
+    g.erase = erase;
+    g.text = std::move(text);
     g.what = std::move(what);
     return g;
 }

@@ -44,8 +44,9 @@ void AutoplayHands::Start(Gesture gesture) {
     gesture_ = std::move(gesture);
     fromAim_ = RandomAim();
     toAim_ = RandomAim();
-    phase_ = Phase::Press;
+    phase_ = gesture_->kind == Gesture::Kind::Type ? Phase::Type : Phase::Press;
     ticks_ = 0;
+    typed_ = 0;
 }
 
 void AutoplayHands::Rest(int ticks) {
@@ -126,10 +127,38 @@ void AutoplayHands::Tick(InputFrame& frame, const World& world, Vector2 screenSi
         phase_ = Phase::Idle;
         Rest(RandomRest());
         break;
+    case Phase::Type:
+        TypeKey(g, frame);
+        break;
     case Phase::Idle:
         break;
     }
     frame.mousePosition = at_;
+}
+
+void AutoplayHands::TypeKey(Gesture& g, InputFrame& frame) {
+    if (ticks_ > 0) {
+        --ticks_;
+        return;
+    }
+    if (g.erase > 0) {
+        ++frame.backspaces;
+        --g.erase;
+    } else if (typed_ < g.text.size()) {
+        std::size_t n = 1; // one whole UTF-8 character per key
+        while (typed_ + n < g.text.size() &&
+               (static_cast<unsigned char>(g.text[typed_ + n]) & 0xC0) == 0x80)
+            ++n;
+        frame.textInput.push_back(g.text.substr(typed_, n));
+        typed_ += n;
+    }
+    if (g.erase == 0 && typed_ >= g.text.size()) {
+        gesture_.reset();
+        phase_ = Phase::Idle;
+        Rest(RandomRest());
+        return;
+    }
+    ticks_ = std::max(pace_.keyTicks - 1, 0);
 }
 
 void AutoplayHands::LiftNow(InputFrame& frame) {

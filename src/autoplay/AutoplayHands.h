@@ -1,7 +1,8 @@
 // The built-in player's hand: it plays one gesture at a time as pointer events spread over
 // ticks, at a person's pace: a press, a short hold, a drag that takes a few ticks (the
 // first step long enough to lift the food), a release over the target, then a pause
-// before the next gesture. It uses one finger, the first touch.
+// before the next gesture. It uses one finger, the first touch. Typing goes to the focused
+// text field as the backend's text input, one character (or backspace) per key.
 //
 //   hands.Start(Gesture::Drag(PointerTarget::At(food), PointerTarget::At(pan), "fry"));
 //   while (!hands.idle()) { InputFrame f; hands.Tick(f, world, screen); ... }
@@ -26,6 +27,7 @@ struct HandPace {
     int dragTicksMax = 30;
     int tapHoldTicks = 3;
     float aimPixels = 3; // a finger lands up to this far from where it aims
+    int keyTicks = 6;    // between two keys while typing
 };
 
 class AutoplayHands {
@@ -47,12 +49,13 @@ public:
     void LiftNow(InputFrame& frame);
 
 private:
-    enum class Phase { Idle, Press, Hold, Move, Settle, Release };
+    enum class Phase { Idle, Press, Hold, Move, Settle, Release, Type };
 
     Vector2 Resolve(PointerTarget& target, Vector2 aim, const World& world,
                     Vector2 screenSize) const;
     Vector2 RandomAim();
     void Emit(InputFrame& frame, PointerEvent::Kind kind, Vector2 at);
+    void TypeKey(Gesture& g, InputFrame& frame);
     int RandomRest();
     std::uint64_t Next();
 
@@ -62,6 +65,7 @@ private:
     Phase phase_ = Phase::Idle;
     int ticks_ = 0; // in the current phase
     int moveTicks_ = 0;
+    std::size_t typed_ = 0; // bytes of the text already typed
     int rest_ = 0;
     bool down_ = false;
     Vector2 at_;

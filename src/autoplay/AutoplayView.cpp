@@ -14,6 +14,10 @@ const char* AutoplayScreenName(AutoplayScreen screen) {
         return "pause panel";
     case AutoplayScreen::EndPanel:
         return "end panel";
+    case AutoplayScreen::NameEntry:
+        return "name entry";
+    case AutoplayScreen::Scores:
+        return "scores screen";
     case AutoplayScreen::None:
         break;
     }
@@ -29,6 +33,12 @@ int KitchenView::openDrawer() const {
 const ButtonView* AutoplayView::Button(const std::string& name) const {
     for (const ButtonView& b : buttons)
         if (b.name == name) return &b;
+    return nullptr;
+}
+
+const FieldView* AutoplayView::Field(const std::string& name) const {
+    for (const FieldView& f : fields)
+        if (f.name == name) return &f;
     return nullptr;
 }
 

@@ -24,6 +24,8 @@ enum class AutoplayScreen {
     Kitchen,   // a game in progress
     Paused,    // the pause panel over a game
     EndPanel,  // the statistics after a game over
+    NameEntry, // the name field and submit, over the end panel
+    Scores,    // the high score lists, over the main menu
 };
 
 const char* AutoplayScreenName(AutoplayScreen screen);
@@ -33,6 +35,16 @@ struct ButtonView {
     std::string name;
     Ref<Canvas> canvas;
     Vector2 canvasPoint;
+};
+
+// A text field of the shown screen: where it is, what it holds, whether it takes typing.
+struct FieldView {
+    std::string name;
+    Ref<Canvas> canvas;
+    Vector2 canvasPoint;
+    std::string text;
+    bool focused = false;
+    int characterLimit = 0; // 0: none
 };
 
 struct PlateView {
@@ -102,9 +114,11 @@ struct KitchenView {
 struct AutoplayView {
     AutoplayScreen screen = AutoplayScreen::None;
     std::vector<ButtonView> buttons; // of the shown screen only
+    std::vector<FieldView> fields;   // of the shown screen only
     KitchenView kitchen;             // filled on the kitchen screen
 
     const ButtonView* Button(const std::string& name) const;
+    const FieldView* Field(const std::string& name) const;
 };
 
 } // namespace fs

@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/SocialService.h"
 
 namespace fs {
 
@@ -9,8 +10,10 @@ void MainMenu::PressNewGame() {
     if (GameObject* o = newGamePanelObj.get()) o->SetActive(true);
 }
 
-// A desktop has no platform leaderboard screen; the button shows nothing.
+// The platform's own leaderboard screen; our tables are the scores screen's business.
 void MainMenu::PressScores() {
+    SocialService& social = SocialService::Current();
+    if (social.available()) social.ShowLeaderboard();
 }
 
 void MainMenu::PressExit() {

@@ -55,10 +55,13 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     // Name entry panel.
     "name_title",
     "name_submit",
+    "name_placeholder",
     // Score lists.
     "scores_classic",
     "scores_adventure",
     "scores_back",
+    // The platform's own leaderboard, where the platform has one.
+    "scores_leaderboard",
     // Pan shop; the buy and upgrade labels get a line break and the price after them.
     "shop_buy",
     "shop_upgrade",

@@ -14,6 +14,7 @@
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
+#include "scenes/ScoreScreens.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -127,6 +128,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     world.CreateObject("CookHelp").AddComponent<CookHelp>();
 
     Screens screens = BuildScreens(world);
+    BuildScoreScreens(*screens.menu, screens.endGame->gameObject(), *screens.enterName);
 
     GameObject& adventureObj = world.CreateObject("Adventure");
     adventureObj.SetActive(false);

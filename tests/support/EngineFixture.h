@@ -13,10 +13,12 @@ namespace fs::testing {
 
 class EngineHarness {
 public:
-    EngineHarness() {
+    // store: where the game keeps its data; an in-memory one when none is given.
+    explicit EngineHarness(std::unique_ptr<KeyValueStore> store = nullptr) {
         auto backend = std::make_unique<HeadlessBackend>();
         headless = backend.get();
-        engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
+        if (!store) store = std::make_unique<MemoryStore>();
+        engine = std::make_unique<Engine>(std::move(backend), std::move(store));
     }
     virtual ~EngineHarness() = default;
     World& world() { return engine->world(); }

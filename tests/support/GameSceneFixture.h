@@ -11,12 +11,23 @@ namespace fs::testing {
 
 class GameSceneHarness : public EngineHarness {
 public:
-    explicit GameSceneHarness(SceneOptions options = {}) {
+    explicit GameSceneHarness(SceneOptions options = {},
+                              std::unique_ptr<KeyValueStore> store = nullptr)
+        : EngineHarness(std::move(store)) {
         RegisterScenes(world(), options);
         world().LoadScene(kGameScene);
         Tick(); // everything has started
     }
     void TickSeconds(double seconds) { Tick(static_cast<int>(seconds * 60 + 0.5)); }
+    // A player's tap on the middle of a widget (a button, a text field), by the pointer.
+    void TapWidget(const GameObject& o) {
+        const auto* w = o.GetComponent<RectWidget>();
+        ASSERT_TRUE(w && w->canvas()) << o.name << " is no widget on a canvas";
+        headless->Press(w->canvas()->CanvasToScreen(w->CanvasCenter(), engine->screenSize()));
+        Tick();
+        headless->Release();
+        Tick();
+    }
     GameObject& Object(const std::string& name) {
         GameObject* o = world().Find(name, true);
         EXPECT_NE(o, nullptr) << name;

@@ -26,7 +26,8 @@ namespace fs::testing {
 
 class KitchenHarness : public GameSceneHarness {
 public:
-    explicit KitchenHarness(std::uint64_t seed = 1) {
+    explicit KitchenHarness(std::uint64_t seed = 1, std::unique_ptr<KeyValueStore> store = nullptr)
+        : GameSceneHarness({}, std::move(store)) {
         // Class-level state survives earlier tests of the same process.
         Game::gameplayPaused = false;
         Game::selectedFood = nullptr;

@@ -144,8 +144,17 @@ ClipRect ClipFor(const RectWidget& w, const Canvas& canvas, Vector2 screen) {
     return clip;
 }
 
+// A button that cannot be pressed now is drawn faded, label and all, so the player sees why
+// a press does nothing.
+float FadeFor(const RectWidget& w, const Canvas& canvas) {
+    for (GameObject* o = &w.gameObject(); o && o != &canvas.gameObject(); o = o->parent())
+        if (auto* b = o->GetComponent<UIButton>(); b && !b->interactable) return 0.4f;
+    return 1.0f;
+}
+
 void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawList& list) {
     const float k = canvas.ScaleFor(screen);
+    const float fade = FadeFor(w, canvas);
     const Vector2 center = canvas.CanvasToScreen(w.CanvasCenter(), screen);
     const Vector2 half = w.CanvasHalfSize() * k;
     const float rotation = w.transform().rotation() - canvas.transform().rotation();
@@ -160,6 +169,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite;
         cmd.resource = img->sprite;
         cmd.color = img->color;
+        cmd.color.a *= fade;
         cmd.pixelWidth = PixelsOf(2 * half.x);
         cmd.pixelHeight = PixelsOf(2 * half.y);
         list.commands.push_back(std::move(cmd));
@@ -169,6 +179,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         cmd.resource = text->text;
         cmd.font = text->font;
         cmd.color = text->color;
+        cmd.color.a *= fade;
         cmd.fontPixels =
             static_cast<int>(std::lround(text->fontSize * k * w.transform().lossyScale().y));
         if (cmd.fontPixels <= 0) return;

@@ -1,0 +1,37 @@
+#include "scores/NameEntryOffer.h"
+
+#include "adventure/Adventure.h"
+#include "game/Game.h"
+#include "game/GameStats.h"
+#include "game/Relaxed.h"
+#include "scores/ScoresPanel.h"
+
+namespace fs {
+
+void NameEntryOffer::Awake() {
+    Game::onGameEnded.Add(Delegate<>::Bind<&NameEntryOffer::Game_onGameEnded>(this));
+    if (GameObject* b = offerButton.get()) b->SetActive(false);
+}
+
+void NameEntryOffer::OnDestroy() {
+    Game::onGameEnded.Remove(Delegate<>::Bind<&NameEntryOffer::Game_onGameEnded>(this));
+}
+
+bool NameEntryOffer::ScoreQualifies() {
+    const ScoresPanel* panel = ScoresPanel::instance.get();
+    if (!panel) return false;
+    const std::int32_t score = GameStats::GetFinalScore();
+    if (Adventure::isEnabled) return panel->IsNewAdventureScore(score);
+    return !Relaxed::IsEnabled && panel->IsNewClassicScore(score);
+}
+
+void NameEntryOffer::Game_onGameEnded() {
+    if (GameObject* b = offerButton.get()) b->SetActive(ScoreQualifies());
+}
+
+void NameEntryOffer::OpenNameEntry() {
+    if (GameObject* b = offerButton.get()) b->SetActive(false);
+    Game::OpenEnterNamePanel();
+}
+
+} // namespace fs

@@ -1,0 +1,10 @@
+#include "scores/ScoreUIElement.h"
+
+namespace fs {
+
+void ScoreUIElement::SetData(const std::string& name, std::int32_t value) {
+    if (UIText* t = score.get()) t->text = std::to_string(value);
+    if (UIText* t = playerName.get()) t->text = name;
+}
+
+} // namespace fs

@@ -1,0 +1,153 @@
+#include "scores/ScoresPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/UILayout.h"
+#include "scores/ScoreUIElement.h"
+
+#include <algorithm>
+
+namespace fs {
+
+Ref<ScoresPanel> ScoresPanel::instance;
+
+namespace {
+constexpr const char* kDefaultName = "Zestra";
+
+void SortTable(std::vector<ScoreEntry>& table) {
+    // Stable, so a run gives the same order of tied entries every time it is replayed.
+    std::stable_sort(table.begin(), table.end(),
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.CompareTo(b) < 0; });
+}
+
+void SetShown(const Ref<GameObject>& o, bool shown) {
+    if (GameObject* obj = o.get()) obj->SetActive(shown);
+}
+
+template <class T> void SetShown(const Ref<T>& c, bool shown) {
+    if (T* comp = c.get()) comp->gameObject().SetActive(shown);
+}
+} // namespace
+
+void ScoresPanel::Awake() {
+    instance = this;
+    InitScores();
+    ReadSavedScores();
+    SetupScores(false);
+}
+
+void ScoresPanel::InitScores() {
+    // Filled afresh, so a second call can never leave a table longer than scoresNo.
+    classicScores.clear();
+    adventureScores.clear();
+    for (std::int32_t p = 0; p < scoresNo; ++p) {
+        const std::int32_t score = 10 * p < 10 ? 1 : 10 * p;
+        classicScores.push_back({kDefaultName, score});
+        adventureScores.push_back({kDefaultName, score});
+    }
+    SortTables();
+}
+
+void ScoresPanel::ReadTable(std::vector<ScoreEntry>& table, const std::string& nameKey,
+                            const std::string& scoreKey) {
+    KeyValueStore& store = Engine::Current().store();
+    for (std::size_t p = 0; p < table.size(); ++p) {
+        const std::string position = std::to_string(p);
+        table[p].name = store.GetString(nameKey + position, table[p].name);
+        table[p].score = store.GetInt(scoreKey + position, table[p].score);
+    }
+}
+
+void ScoresPanel::ReadSavedScores() {
+    ReadTable(classicScores, classicKeyName, classicKeyScore);
+    ReadTable(adventureScores, advKeyName, advKeyScore);
+    SortTables();
+}
+
+void ScoresPanel::WriteTable(const std::vector<ScoreEntry>& table, const std::string& nameKey,
+                             const std::string& scoreKey) {
+    KeyValueStore& store = Engine::Current().store();
+    for (std::size_t p = 0; p < table.size(); ++p) {
+        const std::string position = std::to_string(p);
+        store.SetString(nameKey + position, table[p].name);
+        store.SetInt(scoreKey + position, table[p].score);
+    }
+}
+
+void ScoresPanel::SaveScores() {
+    Engine::Current().store().Batch([this] {
+        WriteTable(classicScores, classicKeyName, classicKeyScore);
+        WriteTable(adventureScores, advKeyName, advKeyScore);
+    });
+}
+
+void ScoresPanel::SortTables() {
+    SortTable(classicScores);
+    SortTable(adventureScores);
+}
+
+bool ScoresPanel::Qualifies(const std::vector<ScoreEntry>& table, std::int32_t score) {
+    return !table.empty() && score >= table.back().score;
+}
+
+bool ScoresPanel::IsNewClassicScore(std::int32_t score) const {
+    return Qualifies(classicScores, score);
+}
+
+bool ScoresPanel::IsNewAdventureScore(std::int32_t score) const {
+    return Qualifies(adventureScores, score);
+}
+
+bool ScoresPanel::AddNewScore(std::vector<ScoreEntry>& table, const std::string& name,
+                              std::int32_t score) {
+    if (!Qualifies(table, score)) return false;
+    ScoreEntry& lowest = table.back();
+    lowest.score = score;
+    lowest.name = name;
+    SortTables();
+    SaveScores();
+    return true;
+}
+
+void ScoresPanel::AddNewClassicScore(const std::string& name, std::int32_t score) {
+    if (AddNewScore(classicScores, name, score)) SetupScores(false);
+}
+
+void ScoresPanel::AddNewAdventureScore(const std::string& name, std::int32_t score) {
+    if (AddNewScore(adventureScores, name, score)) SetupScores(true);
+}
+
+void ScoresPanel::SetupScores(bool adventure) {
+    SetShown(classicTitle, !adventure);
+    SetShown(adventureTitle, adventure);
+    SetShown(classicPanel, !adventure);
+    SetShown(adventurePanel, adventure);
+    if (adventure)
+        FillScrollView(adventureScores, adventurePanelContainer.get());
+    else
+        FillScrollView(classicScores, classicPanelContainer.get());
+}
+
+void ScoresPanel::BackPressed() {
+    SetShown(scoresScreenObj, false);
+}
+
+void ScoresPanel::FillScrollView(const std::vector<ScoreEntry>& table, GameObject* container) {
+    if (!container) return;
+    World& world = container->world();
+    // Outside a frame a destroy is immediate, so the children are listed before any goes.
+    std::vector<Ref<GameObject>> rows;
+    for (std::size_t i = 0; i < container->childCount(); ++i)
+        rows.emplace_back(container->child(i));
+    for (const Ref<GameObject>& row : rows)
+        if (GameObject* o = row.get()) world.Destroy(*o);
+    const GameObject* tmpl = rowTemplate.get();
+    if (!tmpl) return;
+    for (const ScoreEntry& entry : table) {
+        GameObject& row = world.Instantiate(*tmpl, container);
+        if (auto* element = row.GetComponent<ScoreUIElement>())
+            element->SetData(entry.name, entry.score);
+    }
+    if (auto* layout = container->GetComponent<UIVerticalLayout>()) layout->Arrange();
+}
+
+} // namespace fs

@@ -1,0 +1,94 @@
+// A high score from start to finish, by the pointer alone: the menu, a classic game with one
+// plate served, the rail left to fill, the name entry offered on the end panel, a name typed
+// (past the field's limit) and submitted; then a new engine on the same data folder finds
+// the name in the classic table and on the scores screen.
+#include "common/TempFolder.h"
+#include "engine/SqliteStore.h"
+#include "game/GameStats.h"
+#include "scores/ScoresPanel.h"
+#include "support/KitchenHarness.h"
+
+namespace fs {
+namespace {
+
+// Serves the first order (one food) as a player does: drawer, pan if it fries, plate.
+void ServeFirstOrder(testing::KitchenHarness& k) {
+    ASSERT_FALSE(k.Plates().empty());
+    Plate* plate = k.Plates().front();
+    const FoodID wanted = plate->requiredFoods.front();
+    k.OpenDrawerOf(wanted);
+    Food* food = k.ShelfFood(wanted);
+    ASSERT_NE(food, nullptr);
+    if (food->NeedsFrying()) {
+        k.Drag(food->transform().position(), k.PanAt(1));
+        ASSERT_GE(k.TickUntil([&] { return food->GetState() == FoodState::COOKED_READY; }), 0);
+    }
+    k.Drag(food->transform().position(), k.PlateAt(plate));
+    ASSERT_EQ(k.Rail().completedPlatesCount, 1);
+}
+
+TEST(HighScore, ANameTypedAfterAClassicGameIsInTheTableOfTheNextRun) {
+    TempFolder folder;
+    const std::string file = folder / "data/store.db";
+    std::string typed;
+    std::int32_t score = 0;
+    {
+        testing::KitchenHarness k(3, SqliteStore::Open(file));
+        k.TickSeconds(0.2);
+        k.TapWidget(*k.Object("MainMenu").FindChild("NewGame"));
+        k.TapWidget(k.Object("Classic"));
+        ASSERT_TRUE(k.Object("PlayingField").activeSelf());
+        ServeFirstOrder(k);
+        ASSERT_GE(k.TickUntil([&] { return k.log.Contains("GAME OVER"); }, 60 * 120), 0);
+        score = GameStats::GetFinalScore();
+        ASSERT_GE(score, 1) << "one plate served beats the lowest default entry";
+
+        GameObject& offer = *k.Object("EndGamePanel").FindChild("EnterName");
+        ASSERT_TRUE(offer.activeSelf());
+        k.TapWidget(offer);
+        GameObject& panel = k.Object("EnterNamePanel");
+        ASSERT_TRUE(panel.activeSelf());
+        GameObject& submit = *panel.FindChild("Submit");
+        EXPECT_FALSE(submit.GetComponent<UIButton>()->interactable);
+
+        GameObject& fieldObj = *panel.FindChild("NameField");
+        k.TapWidget(fieldObj);
+        EXPECT_TRUE(k.headless->textInputOn()) << "typing goes to the focused field";
+        k.headless->Type("Zoë 😀 O'Brien");
+        k.Tick();
+        k.headless->Type("xyzw"); // the seventeenth character on does not fit
+        k.Tick();
+        auto* field = fieldObj.GetComponent<UIInputField>();
+        typed = field->text();
+        EXPECT_EQ(typed, "Zoë 😀 O'Brienxyz");
+        EXPECT_EQ(UIInputField::CountCharacters(typed), 16u);
+
+        k.TapWidget(submit);
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_FALSE(offer.activeSelf()) << "once per ended game";
+        EXPECT_TRUE(k.Object("EndGamePanel").activeSelf());
+    }
+
+    testing::GameSceneHarness next({}, SqliteStore::Open(file));
+    const ScoresPanel* scores = ScoresPanel::instance.get();
+    ASSERT_NE(scores, nullptr);
+    const auto& table = scores->classicScores;
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const ScoreEntry& e) { return e.name == typed; });
+    ASSERT_NE(it, table.end());
+    EXPECT_EQ(it->score, score);
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
+                               [](const auto& a, const auto& b) { return a.score > b.score; }));
+    for (const ScoreEntry& e : scores->adventureScores)
+        EXPECT_EQ(e.name, "Zestra");
+
+    next.TapWidget(*next.Object("MainMenu").FindChild("Scores"));
+    GameObject& rows = *next.Object("ScoresScreen").FindChild("ClassicList")->FindChild("Content");
+    bool shown = false;
+    for (std::size_t i = 0; i < rows.childCount(); ++i)
+        shown = shown || rows.child(i).FindChild("Name")->GetComponent<UIText>()->text == typed;
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+} // namespace fs
