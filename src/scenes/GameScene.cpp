@@ -13,6 +13,7 @@
 #include "localization/LanguageManager.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -108,6 +109,7 @@ Screens BuildScreens(World& world) {
     GameObject& enterName = ui::ModalPanel(canvas, "EnterNamePanel", {900, 600});
     enterName.SetActive(false);
     s.enterName = &enterName;
+    BuildShopScreen(canvas, credit);
     return s;
 }
 } // namespace

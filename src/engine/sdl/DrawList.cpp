@@ -144,6 +144,20 @@ ClipRect ClipFor(const RectWidget& w, const Canvas& canvas, Vector2 screen) {
     return clip;
 }
 
+// A button that cannot be pressed shows it: its picture and its label are drawn faded.
+bool OnDisabledButton(const RectWidget& w) {
+    const GameObject& o = w.gameObject();
+    for (const GameObject* at : {&o, static_cast<const GameObject*>(o.parent())}) {
+        const UIButton* b = at ? at->GetComponent<UIButton>() : nullptr;
+        if (b) return !b->interactable;
+    }
+    return false;
+}
+
+Color Faded(Color c) {
+    return {c.r * 0.7f + 0.25f, c.g * 0.7f + 0.25f, c.b * 0.7f + 0.25f, c.a * 0.6f};
+}
+
 void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawList& list) {
     const float k = canvas.ScaleFor(screen);
     const Vector2 center = canvas.CanvasToScreen(w.CanvasCenter(), screen);
@@ -159,7 +173,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         if (OffScreen(cmd.corners, screen)) return;
         cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite;
         cmd.resource = img->sprite;
-        cmd.color = img->color;
+        cmd.color = OnDisabledButton(w) ? Faded(img->color) : img->color;
         cmd.pixelWidth = PixelsOf(2 * half.x);
         cmd.pixelHeight = PixelsOf(2 * half.y);
         list.commands.push_back(std::move(cmd));
@@ -168,7 +182,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         cmd.kind = DrawCommand::Kind::Text;
         cmd.resource = text->text;
         cmd.font = text->font;
-        cmd.color = text->color;
+        cmd.color = OnDisabledButton(w) ? Faded(text->color) : text->color;
         cmd.fontPixels =
             static_cast<int>(std::lround(text->fontSize * k * w.transform().lossyScale().y));
         if (cmd.fontPixels <= 0) return;
