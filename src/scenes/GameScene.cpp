@@ -15,6 +15,7 @@
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
 #include "scenes/ScoreScreens.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -111,6 +112,7 @@ Screens BuildScreens(World& world) {
     GameObject& enterName = ui::ModalPanel(canvas, "EnterNamePanel", {900, 600});
     enterName.SetActive(false);
     s.enterName = &enterName;
+    BuildShopScreen(canvas, credit);
     return s;
 }
 } // namespace

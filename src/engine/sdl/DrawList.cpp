@@ -144,17 +144,22 @@ ClipRect ClipFor(const RectWidget& w, const Canvas& canvas, Vector2 screen) {
     return clip;
 }
 
-// A button that cannot be pressed now is drawn faded, label and all, so the player sees why
-// a press does nothing.
-float FadeFor(const RectWidget& w, const Canvas& canvas) {
-    for (GameObject* o = &w.gameObject(); o && o != &canvas.gameObject(); o = o->parent())
-        if (auto* b = o->GetComponent<UIButton>(); b && !b->interactable) return 0.4f;
-    return 1.0f;
+// A button that cannot be pressed shows it: its picture and its label are drawn faded.
+bool OnDisabledButton(const RectWidget& w) {
+    const GameObject& o = w.gameObject();
+    for (const GameObject* at : {&o, static_cast<const GameObject*>(o.parent())}) {
+        const UIButton* b = at ? at->GetComponent<UIButton>() : nullptr;
+        if (b) return !b->interactable;
+    }
+    return false;
+}
+
+Color Faded(Color c) {
+    return {c.r * 0.7f + 0.25f, c.g * 0.7f + 0.25f, c.b * 0.7f + 0.25f, c.a * 0.6f};
 }
 
 void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawList& list) {
     const float k = canvas.ScaleFor(screen);
-    const float fade = FadeFor(w, canvas);
     const Vector2 center = canvas.CanvasToScreen(w.CanvasCenter(), screen);
     const Vector2 half = w.CanvasHalfSize() * k;
     const float rotation = w.transform().rotation() - canvas.transform().rotation();
@@ -168,8 +173,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         if (OffScreen(cmd.corners, screen)) return;
         cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite;
         cmd.resource = img->sprite;
-        cmd.color = img->color;
-        cmd.color.a *= fade;
+        cmd.color = OnDisabledButton(w) ? Faded(img->color) : img->color;
         cmd.pixelWidth = PixelsOf(2 * half.x);
         cmd.pixelHeight = PixelsOf(2 * half.y);
         list.commands.push_back(std::move(cmd));
@@ -178,8 +182,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         cmd.kind = DrawCommand::Kind::Text;
         cmd.resource = text->text;
         cmd.font = text->font;
-        cmd.color = text->color;
-        cmd.color.a *= fade;
+        cmd.color = OnDisabledButton(w) ? Faded(text->color) : text->color;
         cmd.fontPixels =
             static_cast<int>(std::lround(text->fontSize * k * w.transform().lossyScale().y));
         if (cmd.fontPixels <= 0) return;

@@ -108,6 +108,31 @@ TEST_F(DrawListTest, ScrollViewClipsItsContentOnly) {
     EXPECT_FALSE(list.commands[2].clip.on);
 }
 
+TEST_F(DrawListTest, AButtonThatCannotBePressedLooksFaded) {
+    GameObject& canvas = NewCanvas(0);
+    UIImage& face = Image(canvas, "button");
+    face.color = {1, 0.5f, 0, 1};
+    auto& button = face.gameObject().AddComponent<UIButton>();
+    GameObject& labelObj = world().CreateObject("Label", &face.gameObject());
+    auto& label = labelObj.AddComponent<UIText>();
+    label.text = "Buy";
+    label.color = {0.2f, 0.1f, 0, 1};
+    Image(canvas, "elsewhere").color = {1, 0.5f, 0, 1};
+
+    const DrawList pressable = DrawList::Build(world(), kScreen);
+    button.interactable = false;
+    const DrawList disabled = DrawList::Build(world(), kScreen);
+    ASSERT_EQ(disabled.commands.size(), 3u);
+    EXPECT_EQ(pressable.commands[0].color, face.color);
+    EXPECT_EQ(pressable.commands[1].color, label.color);
+    for (int i : {0, 1}) {
+        EXPECT_LT(disabled.commands[i].color.a, pressable.commands[i].color.a) << i;
+        EXPECT_NE(disabled.commands[i].color.r, pressable.commands[i].color.r) << i;
+    }
+    EXPECT_EQ(disabled.commands[2].color, pressable.commands[2].color) << "no button, no change";
+    EXPECT_NE(disabled.Hash(), pressable.Hash()) << "the window redraws";
+}
+
 struct HashCase {
     const char* name;
     std::function<void(SpriteRenderer&, UIText&, Camera&)> change;

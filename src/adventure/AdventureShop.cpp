@@ -1,0 +1,62 @@
+#include "adventure/AdventureShop.h"
+
+#include "adventure/Adventure.h"
+#include "adventure/ShopPan.h"
+#include "engine/Log.h"
+#include "game/Game.h"
+#include "kitchen/GasCooker.h"
+
+namespace fs {
+
+void AdventureShop::OnEnable() {
+    Game::gameplayPaused = true;
+    opened = true;
+}
+
+void AdventureShop::OnDisable() {
+    // Whatever paused the game before, closing the shop lets it run.
+    Game::gameplayPaused = false;
+    opened = false;
+}
+
+void AdventureShop::Setup() {
+    Log::Write("shop setup");
+    UpdateCredit();
+    for (std::size_t i = 0; i < kEntries && i < shopPan.size(); ++i)
+        if (ShopPan* entry = shopPan[i].get())
+            entry->Setup(this, GasCooker::GetGamePan(static_cast<std::int32_t>(i)));
+}
+
+void AdventureShop::UpdateCredit() {
+    if (UIText* label = credit.get())
+        label->text = Game::FormatMoney(static_cast<float>(Adventure::credit));
+}
+
+void AdventureShop::ShowConfirmPanel(ShopPan* entry) {
+    selectedPan = entry;
+    if (GameObject* panel = buyConfirmPanel.get()) panel->SetActive(true);
+}
+
+void AdventureShop::HideConfirmPanel() {
+    if (GameObject* panel = buyConfirmPanel.get()) panel->SetActive(false);
+}
+
+void AdventureShop::CancelBuyOperation() {
+    HideConfirmPanel();
+    // A later confirmation must not buy what was just declined.
+    selectedPan = nullptr;
+}
+
+void AdventureShop::ConfirmBuyOperation() {
+    HideConfirmPanel();
+    // Taken before the purchase, so a second confirmation (a double press) buys nothing.
+    ShopPan* entry = selectedPan.get();
+    selectedPan = nullptr;
+    if (entry) entry->UpgradeOrBuyPan();
+}
+
+void AdventureShop::ResumeGame() {
+    gameObject().SetActive(false);
+}
+
+} // namespace fs

@@ -1,0 +1,22 @@
+#include "adventure/InGameShopButton.h"
+
+#include "adventure/AdventureShop.h"
+#include "game/Game.h"
+#include "tutorial/Tutorial.h"
+
+namespace fs {
+
+void InGameShopButton::ShopButtonPressed() {
+    AdventureShop* shop = adventureShop.get();
+    if (!shop) return;
+    shop->gameObject().SetActive(true);
+    shop->Setup();
+}
+
+void InGameShopButton::ShopButtonReleased() {
+    const AdventureShop* shop = adventureShop.get();
+    if (Game::gameplayPaused || Tutorial::isOn || (shop && shop->opened)) return;
+    ShopButtonPressed();
+}
+
+} // namespace fs
