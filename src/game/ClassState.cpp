@@ -6,6 +6,7 @@
 #include "helpchef/HelpChefStatics.h"
 #include "kitchen/KitchenStatics.h"
 #include "orders/OrdersStatics.h"
+#include "scores/ScoresStatics.h"
 #include "tutorial/TutorialStatics.h"
 
 namespace fs {
@@ -15,6 +16,7 @@ void ResetClassState() {
     ResetKitchenStatics();
     ResetOrdersStatics();
     ResetAdventureStatics();
+    ResetScoresStatics();
     ResetAudioStatics();
     ResetHelpChefStatics();
     ResetTutorialStatics();
