@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/HeadlessStats.h"
 #include "app/Loops.h"
 #include "app/MonkeyBackend.h"
 #include "app/Recorder.h"
@@ -87,6 +88,11 @@ std::unique_ptr<KeyValueStore> StoreFromReplay(const ReplayFile& replay) {
 }
 } // namespace
 
+void LogRunSeed(std::uint64_t seed) {
+    const std::string n = std::to_string(seed);
+    Log::Write("Seed: " + n + " (--seed " + n + " repeats this run)");
+}
+
 SceneOptions SceneOptionsFrom(const Options& options) {
     SceneOptions s;
     s.mode = options.mode;
@@ -162,10 +168,19 @@ int RunApp(const Options& given) {
         if (setup.replay) screen = setup.replay->screen;
         auto backend = WrapForReplayAndRecord(std::make_unique<HeadlessBackend>(screen), setup);
         Engine engine(std::move(backend), std::move(store));
+        LogRunSeed(options.seed);
         RegisterScenes(engine.world(), SceneOptionsFrom(options));
         engine.world().LoadScene(kStartScene);
-        if (options.soakSeconds > 0) return SoakRun(engine, options).Run();
-        return RunHeadlessLoop(engine, options);
+        const HeadlessStats stats;
+        const std::uint64_t firstTick = engine.world().frameCount();
+        int status = options.soakSeconds > 0 ? SoakRun(engine, options).Run()
+                                             : RunHeadlessLoop(engine, options);
+        const auto ticks = static_cast<long long>(engine.world().frameCount() - firstTick);
+        if (!options.stats.empty() && !stats.WriteJson(options.stats, ticks)) {
+            std::cerr << "frying-station: cannot write " << options.stats << "\n";
+            if (status == 0) status = 1;
+        }
+        return status;
     }
     return RunWindowApp(setup, std::move(store));
 }

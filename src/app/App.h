@@ -6,6 +6,7 @@
 #include "app/ReplayFile.h"
 #include "scenes/SceneOptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,9 @@ struct RunSetup {
 // Puts the replay player and the recorder around a backend, as the run asks.
 std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend,
                                                 const RunSetup& setup);
+
+// One log line naming the seed of the run, so that any run can be repeated with --seed.
+void LogRunSeed(std::uint64_t seed);
 
 // What the scenes need to know of the command line (the window loop uses it too).
 SceneOptions SceneOptionsFrom(const Options& options);

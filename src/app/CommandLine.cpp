@@ -27,6 +27,10 @@ bool IsKnownLocale(const std::string& v) {
     return Culture::IsKnownLocale(v);
 }
 
+// Hours of game time are what a soak run is for; a week is far past any we make, and keeps
+// the run's tick count well inside its integer.
+constexpr long long kMaxSoakSeconds = 7LL * 24 * 60 * 60;
+
 std::string NeedNonEmpty(const char* what, const std::string& v) {
     return v.empty() ? std::string(what) + " must not be empty" : "";
 }
@@ -46,12 +50,16 @@ const std::vector<OptionSpec>& Specs() {
              o.frames = n;
              return std::string();
          }},
-        {"--until-game-over", nullptr, "run until the game is over, then 3 seconds more, then exit",
+        {"--until-game-over", nullptr,
+         "run until the game is over, then 3 seconds more, then exit; with --headless it is "
+         "refused unless --mode, --autoplay, --monkey or --replay starts a game",
          [](Options& o, const std::string&) {
              o.untilGameOver = true;
              return std::string();
          }},
-        {"--seed", "N", "seed of the game's random choices (default 1)",
+        {"--seed", "N",
+         "seed of the game's random choices (default: from the clock; the log names the "
+         "seed used, so that --seed repeats the run)",
          [](Options& o, const std::string& v) {
              std::uint64_t n = 0;
              if (!ParseNumber(v, n)) return "--seed needs a whole number >= 0, not '" + v + "'";
@@ -103,11 +111,13 @@ const std::vector<OptionSpec>& Specs() {
              o.autoplay = true;
              return std::string();
          }},
-        {"--soak", "SECONDS", "headless stress run: autoplay and monkey storms for SECONDS",
+        {"--soak", "SECONDS",
+         "headless stress run: autoplay and monkey storms for SECONDS (1 to 604800, a week)",
          [](Options& o, const std::string& v) {
              long long n = 0;
-             if (!ParseNumber(v, n) || n < 1)
-                 return "--soak needs a whole number of seconds >= 1, not '" + v + "'";
+             if (!ParseNumber(v, n) || n < 1 || n > kMaxSoakSeconds)
+                 return "--soak needs a whole number of seconds from 1 to " +
+                        std::to_string(kMaxSoakSeconds) + ", not '" + v + "'";
              o.soakSeconds = n;
              o.headless = true;
              return std::string();
@@ -139,12 +149,15 @@ const std::vector<OptionSpec>& Specs() {
              o.windowed = false;
              return std::string();
          }},
-        {"--screenshot", "FILE", "after --frames N ticks (default 1) save the window as PNG, exit",
+        {"--screenshot", "FILE",
+         "after --frames N ticks (default 1) save the window as PNG, exit (not with --headless)",
          [](Options& o, const std::string& v) {
              o.screenshot = v;
              return NeedNonEmpty("--screenshot", v);
          }},
-        {"--stats", "FILE", "at exit write frame times and memory use to FILE as JSON",
+        {"--stats", "FILE",
+         "at exit write frame times (headless: ticks, wall time, ticks per second) and "
+         "memory use to FILE as JSON",
          [](Options& o, const std::string& v) {
              o.stats = v;
              return NeedNonEmpty("--stats", v);
@@ -175,6 +188,18 @@ const std::vector<OptionSpec>& Specs() {
     };
     return specs;
 }
+// Options that are each fine alone but would make a run that does nothing or never ends.
+std::string CheckCombination(const Options& o) {
+    if (o.headless && !o.screenshot.empty())
+        return "--screenshot needs a window; it cannot be used with --headless or --soak";
+    // Without a window nobody is there to press a button on the menu.
+    const bool somethingStartsAGame =
+        !o.mode.empty() || o.autoplay || o.monkey || !o.replay.empty() || o.soakSeconds > 0;
+    if (o.headless && o.untilGameOver && !somethingStartsAGame)
+        return "--until-game-over with --headless needs --mode, --autoplay, --monkey or --replay: "
+               "nothing would start a game";
+    return "";
+}
 } // namespace
 
 std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
@@ -201,8 +226,32 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
         }
         if (std::string err = spec->apply(o, value); !err.empty()) return CommandLineError{err};
     }
+    if (std::string err = CheckCombination(o); !err.empty()) return CommandLineError{err};
     return o;
 }
+
+namespace {
+// Breaks a help text at spaces so that no line of --help passes 100 columns; continuation
+// lines start at `indent`, under the first.
+std::string Wrapped(const std::string& text, std::size_t indent) {
+    constexpr std::size_t kWidth = 100;
+    std::istringstream words(text);
+    std::string out, word;
+    std::size_t column = indent;
+    while (words >> word) {
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out;
+}
+} // namespace
 
 std::string HelpText() {
     std::ostringstream out;
@@ -211,7 +260,7 @@ std::string HelpText() {
     for (const auto& s : Specs()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 24) left.resize(24, ' ');
-        out << left << " " << s.help << "\n";
+        out << left << " " << Wrapped(s.help, 25) << "\n";
     }
     return out.str();
 }

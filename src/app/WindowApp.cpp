@@ -73,6 +73,7 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
         return 1;
     }
     Engine engine(WrapForReplayAndRecord(std::move(sdl), setup), std::move(store));
+    LogRunSeed(options.seed);
     World& world = engine.world();
     RegisterScenes(world, SceneOptionsFrom(options));
     if (options.benchSprites > 0) {
@@ -133,7 +134,10 @@ int RunWindowLoop(Engine& engine, const Options& options) {
                                             {"width", std::to_string(s.width)},
                                             {"height", std::to_string(s.height)},
                                             {"renderer", JsonString(sdl->rendererName())}});
-        if (!ok) std::cerr << "frying-station: cannot write " << options.stats << "\n";
+        if (!ok) {
+            std::cerr << "frying-station: cannot write " << options.stats << "\n";
+            status = 1;
+        }
     }
     return status;
 }
