@@ -9,6 +9,7 @@
 
 #include "autoplay/AutoplayGesture.h"
 #include "engine/Input.h"
+#include "engine/SplitMix64.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,10 +55,9 @@ private:
     Vector2 RandomAim();
     void Emit(InputFrame& frame, PointerEvent::Kind kind, Vector2 at);
     int RandomRest();
-    std::uint64_t Next();
 
     HandPace pace_;
-    std::uint64_t state_;
+    SplitMix64 random_;
     std::optional<Gesture> gesture_;
     Phase phase_ = Phase::Idle;
     int ticks_ = 0; // in the current phase
