@@ -13,10 +13,12 @@
 // a monkey storms it, in a classic game. The game writes few values, and a good player
 // burns no food; --forget KEY deletes the key after each kill so the game writes it again.
 // Exit status 0 when every check passed, 1 when one failed (the folder is kept then).
+#include "common/TempFolder.h"
 #include "crash/CrashChecks.h"
 #include "crash/GameProcess.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/SplitMix64.h"
 #include "engine/SqliteStore.h"
 
 #include <algorithm>
@@ -76,14 +78,6 @@ std::uintmax_t SizeOf(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t size = fsys::file_size(path, ec);
     return ec ? 0 : size;
-}
-
-std::string MakeTempFolder(const std::string& stem) {
-    std::string pattern = (fsys::temp_directory_path() / (stem + "-XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
-    return buffer.data();
 }
 
 bool GameHasAutoplay(const std::string& game) {
@@ -184,15 +178,14 @@ class CrashDriver {
 public:
     explicit CrashDriver(DriverOptions options)
         : o_(std::move(options)), random_(o_.seed), player_(PlayerArgs(o_)) {
-        work_ = MakeTempFolder("fs-crash");
-        if (o_.dataDir.empty()) o_.dataDir = work_ + "/data";
-        trace_ = work_ + "/trace.txt";
-        gameLog_ = work_ + "/game.log";
+        if (o_.dataDir.empty()) o_.dataDir = work_ / "data";
+        trace_ = work_ / "trace.txt";
+        gameLog_ = work_ / "game.log";
         fsys::create_directories(o_.dataDir);
         std::ofstream(trace_, std::ios::app).flush();
         // The store as it was before the first run is the start of what is expected.
         CrashEvidence first;
-        OpenCopy(o_.dataDir, work_ + "/check", first);
+        OpenCopy(o_.dataDir, work_ / "check", first);
         before_ = first.after;
     }
 
@@ -207,12 +200,9 @@ public:
             KillOnce(i);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         PrintTotals(seconds);
-        if (totals_.failedKills == 0) {
-            std::error_code ec;
-            fsys::remove_all(work_, ec);
-            return 0;
-        }
-        std::cout << "  kept " << work_ << " for a look\n";
+        if (totals_.failedKills == 0) return 0; // the work folder goes with the driver
+        work_.Keep();
+        std::cout << "  kept " << work_.path() << " for a look\n";
         return 1;
     }
 
@@ -237,9 +227,8 @@ private:
     void KillOnce(int kill) {
         EndTraceLine();
         offset_ = SizeOf(trace_);
-        const bool aimed = std::bernoulli_distribution(o_.aim)(random_);
-        const auto delay = std::chrono::microseconds(
-            std::uniform_int_distribution<long long>(0, o_.maxDelayMs * 1000LL)(random_));
+        const bool aimed = random_.Unit() < o_.aim;
+        const auto delay = std::chrono::microseconds(random_.Range(0, o_.maxDelayMs * 1000LL + 1));
 
         TraceWatch watch(trace_);
         GameProcess game(o_.game, GameArgs(kill), gameLog_);
@@ -248,8 +237,7 @@ private:
             // Past the run's "start" line: a write has begun. Then somewhere inside it.
             const auto until = started + std::chrono::milliseconds(o_.maxDelayMs);
             if (watch.WaitForGrowth(trace_, offset_ + StoreTrace::StartLine().size(), until, game))
-                game.WaitFor(std::chrono::microseconds(
-                    std::uniform_int_distribution<int>(0, 1500)(random_)));
+                game.WaitFor(std::chrono::microseconds(random_.Range(0, 1501)));
         } else {
             game.WaitFor(delay);
         }
@@ -270,7 +258,7 @@ private:
         e.changes = trace.changes;
         e.badTraceLines = trace.badLines;
         e.gameLog = StoreLinesOf(gameLog_);
-        OpenCopy(o_.dataDir, work_ + "/check", e);
+        OpenCopy(o_.dataDir, work_ / "check", e);
         for (const std::string& name : FileNames(o_.dataDir))
             e.files.push_back(name);
         if (trace.runs == 0) ++totals_.beforeTrace;
@@ -330,9 +318,10 @@ private:
     }
 
     DriverOptions o_;
-    std::mt19937_64 random_;
+    SplitMix64 random_;
     std::vector<std::string> player_;
-    std::string work_, trace_, gameLog_;
+    TempFolder work_{"fs-crash"};
+    std::string trace_, gameLog_;
     std::uintmax_t offset_ = 0;
     StoreState before_;
     Totals totals_;

@@ -1,39 +1,20 @@
 // What the store costs the game: a durable write (one fsync), a whole score table saved
 // as one batch, and the reads the game makes every frame, which never leave memory.
+#include "common/TempFolder.h"
 #include "engine/SqliteStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A store in a fresh temp folder, removed afterwards.
-class BenchStore {
-public:
-    BenchStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fs-bench-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data())) folder_ = buffer.data();
-        store = fs::SqliteStore::Open(folder_ + "/store.db");
-    }
-    ~BenchStore() {
-        store.reset();
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
-    BenchStore(const BenchStore&) = delete;
-    BenchStore& operator=(const BenchStore&) = delete;
-
-    std::unique_ptr<fs::SqliteStore> store;
-
-private:
-    std::string folder_;
+// A store in a fresh temp folder, removed afterwards (the folder outlives the store in it).
+struct BenchStore {
+    fs::TempFolder folder{"fs-bench"};
+    std::unique_ptr<fs::SqliteStore> store = fs::SqliteStore::Open(folder / "store.db");
 };
 
 void BM_DurableSetInt(benchmark::State& state) {

@@ -6,6 +6,7 @@
 // they are (the corpus holds real store files to mutate); odd, they describe a database
 // built here with our header marks and rows of any types in any columns, which reaches
 // the code reading stored values far more often than random pages would.
+#include "common/TempFolder.h"
 #include "engine/Log.h"
 #include "engine/SqliteStore.h"
 
@@ -31,15 +32,11 @@ void Check(bool ok) {
 
 // One folder per fuzzing process, emptied before every input.
 const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (fsys::temp_directory_path() / "fs-store-fuzz-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        Check(mkdtemp(buffer.data()) != nullptr);
+    static const fs::TempFolder folder = [] {
         fs::Log::SetStderr(false);
-        return std::string(buffer.data());
+        return fs::TempFolder("fs-store-fuzz");
     }();
-    return folder;
+    return folder.path();
 }
 
 void EmptyFolder() {

@@ -3,14 +3,7 @@
 namespace fs {
 
 MonkeyBackend::MonkeyBackend(std::unique_ptr<Backend> inner, std::uint64_t seed)
-    : BackendDecorator(std::move(inner)), state_(seed ^ 0x6d6f6e6b6579ULL) {
-}
-
-std::uint64_t MonkeyBackend::Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    : BackendDecorator(std::move(inner)), random_(seed ^ 0x6d6f6e6b6579ULL) {
 }
 
 Vector2 MonkeyBackend::RandomPoint() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/Recorder.h"
+#include "engine/SplitMix64.h"
 
 #include <cstdint>
 
@@ -17,11 +18,10 @@ public:
     bool active = true;
 
 private:
-    std::uint64_t Next();
-    float Uniform() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
+    float Uniform() { return random_.Unit(); }
     Vector2 RandomPoint();
 
-    std::uint64_t state_;
+    SplitMix64 random_;
     bool down_ = false;
     bool second_ = false;
     int dragTicksLeft_ = 0;

@@ -20,24 +20,16 @@ Vector2 Rounded(Vector2 p, Vector2 screen) {
 } // namespace
 
 AutoplayHands::AutoplayHands(std::uint64_t seed, HandPace pace)
-    : pace_(pace), state_(seed ^ 0x68616e6473ULL) {
-}
-
-std::uint64_t AutoplayHands::Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    : pace_(pace), random_(seed ^ 0x68616e6473ULL) {
 }
 
 int AutoplayHands::RandomRest() {
     const int span = std::max(pace_.restMax - pace_.restMin, 0) + 1;
-    return pace_.restMin + static_cast<int>(Next() % static_cast<std::uint64_t>(span));
+    return pace_.restMin + static_cast<int>(random_.Below(static_cast<std::uint64_t>(span)));
 }
 
 Vector2 AutoplayHands::RandomAim() {
-    auto unit = [this] { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); };
-    return {(unit() * 2 - 1) * pace_.aimPixels, (unit() * 2 - 1) * pace_.aimPixels};
+    return {(random_.Unit() * 2 - 1) * pace_.aimPixels, (random_.Unit() * 2 - 1) * pace_.aimPixels};
 }
 
 void AutoplayHands::Start(Gesture gesture) {

@@ -10,6 +10,7 @@
 
 #include "autoplay/AutoplayGesture.h"
 #include "engine/Input.h"
+#include "engine/SplitMix64.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,10 +58,9 @@ private:
     void Emit(InputFrame& frame, PointerEvent::Kind kind, Vector2 at);
     void TypeKey(Gesture& g, InputFrame& frame);
     int RandomRest();
-    std::uint64_t Next();
 
     HandPace pace_;
-    std::uint64_t state_;
+    SplitMix64 random_;
     std::optional<Gesture> gesture_;
     Phase phase_ = Phase::Idle;
     int ticks_ = 0; // in the current phase

@@ -43,7 +43,7 @@ long long KiBOf(const std::string& line) {
 } // namespace
 
 SoakRun::SoakRun(Engine& engine, const Options& options)
-    : engine_(engine), options_(options), state_(options.seed ^ 0x736f616bULL) {
+    : engine_(engine), options_(options), random_(options.seed ^ 0x736f616bULL) {
     player_ = FindInChain<AutoplayBackend>(engine.backend());
     monkey_ = FindInChain<MonkeyBackend>(engine.backend());
     headless_ = FindInChain<HeadlessBackend>(engine.backend());
@@ -69,12 +69,7 @@ SoakRun::Memory SoakRun::ReadMemory() {
 }
 
 long long SoakRun::RandomTicks(long long minSeconds, long long maxSeconds) {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    const auto span = static_cast<std::uint64_t>(maxSeconds - minSeconds + 1);
-    return (minSeconds + static_cast<long long>(z % span)) * kTicksPerSecond;
+    return random_.Range(minSeconds, maxSeconds + 1) * kTicksPerSecond;
 }
 
 void SoakRun::BeginTurn(bool monkey) {

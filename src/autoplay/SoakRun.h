@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "engine/SplitMix64.h"
 
 #include <cstdint>
 #include <vector>
@@ -52,7 +53,7 @@ private:
     AutoplayBackend* player_ = nullptr;
     MonkeyBackend* monkey_ = nullptr;
     HeadlessBackend* headless_ = nullptr;
-    std::uint64_t state_;
+    SplitMix64 random_;
     int sink_ = -1;
 
     long long tick_ = 0;

@@ -25,6 +25,8 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// The defaults are declared here only: a default on an override would be chosen by the
+// caller's static type and could differ from this one unnoticed.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;

@@ -11,6 +11,7 @@
 #include "game/Relaxed.h"
 #include "helpchef/CookHelp.h"
 #include "localization/LanguageManager.h"
+#include "localization/LanguagePair.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
@@ -30,11 +31,10 @@ void AddLanguageService(World& world) {
     auto& lm = o.AddComponent<LanguageManager>();
     lm.useDeviceLanguage = true;
     using L = DeviceLanguage;
-    lm.supportedLanguages = {
-        L::English,           L::Romanian, L::German,   L::French,  L::Spanish,
-        L::Portuguese,        L::Turkish,  L::Russian,  L::Chinese, L::ChineseTraditional,
-        L::ChineseSimplified, L::Japanese, L::Korean,   L::Italian, L::Dutch,
-        L::Unknown,           L::Arabic,   L::Norwegian};
+    // Every language that has a file, in the table's order: adding a language is one row there.
+    lm.supportedLanguages.clear();
+    for (const auto& [language, tag] : LanguagePair::languageTags())
+        lm.supportedLanguages.push_back(language);
     lm.defaultFont = Font{"DejaVu Sans"};
     lm.specialFonts = {FontCategory{
         Font{"WenQuanYi Micro Hei"},

@@ -68,7 +68,7 @@ TEST_F(TracingStoreTest, WritesEveryWriteAndBatchAsCompletedChanges) {
     };
     EXPECT_EQ(trace.changes, expected);
     // Nothing else changes: the writes reached the store inside.
-    EXPECT_EQ(inner->GetInt("inner"), -7);
+    EXPECT_EQ(inner->GetInt("inner", 0), -7);
     EXPECT_FALSE(store->HasKey("BurntT"));
     EXPECT_EQ(store->Snapshot(), inner->Snapshot());
 }

@@ -24,10 +24,7 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    void StartClassic() {
-        Object("MainMenu").GetComponent<MainMenu>()->PressNewGame();
-        Object("NewGamePanel").GetComponent<NewGamePanel>()->PressClassic();
-    }
+    void StartClassic() { ChooseMode("classic"); }
     Food* ShelfFood(FoodID id) {
         std::vector<Food*> foods;
         Object("Drawers").GetComponentsInChildren<Food>(foods);

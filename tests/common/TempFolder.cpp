@@ -7,8 +7,8 @@
 
 namespace fs {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fs-test-XXXXXX").string();
+TempFolder::TempFolder(const std::string& stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
@@ -16,6 +16,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+    if (keep_) return;
     std::error_code ec;
     // A test may have taken write permission away somewhere inside; put it back first.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);

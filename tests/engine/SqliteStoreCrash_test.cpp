@@ -3,6 +3,7 @@
 // each finished write through a pipe, and is killed at a random point.
 #include "common/TempFolder.h"
 #include "engine/Log.h"
+#include "engine/SplitMix64.h"
 #include "engine/SqliteStore.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ bool ReadIndex(int fd, int& index) {
 }
 
 // Every index the child reported before it died; -1 when it reported none.
-int KillChildPartWay(const std::string& file, bool batches, std::mt19937& random) {
+int KillChildPartWay(const std::string& file, bool batches, SplitMix64& random) {
     int fds[2];
     if (pipe(fds) != 0) ADD_FAILURE() << "pipe failed";
     const pid_t child = fork();
@@ -79,14 +80,13 @@ int KillChildPartWay(const std::string& file, bool batches, std::mt19937& random
     }
     close(fds[1]);
 
-    const int killAfter = std::uniform_int_distribution<int>(1, batches ? 12 : 60)(random);
+    const int killAfter = static_cast<int>(random.Range(1, batches ? 13 : 61));
     int last = -1;
     int index = 0;
     while (last + 1 < killAfter && ReadIndex(fds[0], index))
         last = index;
     // Somewhere inside the next write, or a little later.
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 1501)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -108,7 +108,7 @@ TEST_P(SqliteStoreCrash, KilledWriterLosesNoFinishedWrite) {
     const bool batches = GetParam().batches;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    SplitMix64 random(seed);
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -129,7 +129,7 @@ TEST_P(SqliteStoreCrash, KilledWriterLosesNoFinishedWrite) {
                 ASSERT_EQ(store->GetInt(SingleKey(i), -1), i * 3 + 1);
             // The write in flight may or may not have landed, but never with another value.
             if (store->HasKey(SingleKey(last + 1))) {
-                EXPECT_EQ(store->GetInt(SingleKey(last + 1)), (last + 1) * 3 + 1);
+                EXPECT_EQ(store->GetInt(SingleKey(last + 1), 0), (last + 1) * 3 + 1);
             }
             continue;
         }
@@ -141,7 +141,7 @@ TEST_P(SqliteStoreCrash, KilledWriterLosesNoFinishedWrite) {
                 if (k % 2 == 0)
                     EXPECT_EQ(store->GetInt(BatchKey(b, k), -1), b);
                 else
-                    EXPECT_EQ(store->GetString(BatchKey(b, k)), BatchText(b, k));
+                    EXPECT_EQ(store->GetString(BatchKey(b, k), ""), BatchText(b, k));
             }
             if (b <= last) {
                 ASSERT_EQ(present, kBatchSize) << "finished batch " << b;

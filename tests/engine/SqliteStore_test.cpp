@@ -161,7 +161,7 @@ TEST_P(SqliteStoreUnusableFile, IsMovedAsideWithOneLogLineAndAFreshStoreTakesIts
     LogCapture log;
     store = SqliteStore::Open(file_);
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
-    EXPECT_EQ(store->GetInt("after"), 1);
+    EXPECT_EQ(store->GetInt("after", 0), 1);
     EXPECT_EQ(MovedAside(folder_).size(), 1u);
 }
 
@@ -194,7 +194,7 @@ TEST(SqliteStore, FallsBackToMemoryWhenTheFileCannotBeMade) {
     EXPECT_NE(log.lines()[0].find("in memory"), std::string::npos) << log.lines()[0];
     EXPECT_TRUE(store->inMemoryOnly());
     store->SetInt("RegT", 1);
-    EXPECT_EQ(store->GetInt("RegT"), 1);
+    EXPECT_EQ(store->GetInt("RegT", 0), 1);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -216,7 +216,7 @@ TEST(SqliteStore, LeavesAGoodFileThatAnotherProgramHoldsLocked) {
     }
     sqlite3_close(holder);
     EXPECT_TRUE(MovedAside(folder).empty());
-    EXPECT_EQ(SqliteStore::Open(file)->GetString("key3"), std::string(60, 'v'));
+    EXPECT_EQ(SqliteStore::Open(file)->GetString("key3", ""), std::string(60, 'v'));
 }
 
 class SqliteStoreFailingDisk : public ::testing::Test {
@@ -251,19 +251,19 @@ TEST_F(SqliteStoreFailingDisk, LogsOncePerKindAndKeepsTheValuesInMemory) {
     store_->SetInt("recovered", 3);
     EXPECT_EQ(log.lines().size(), 2u);
 
-    EXPECT_EQ(store_->GetInt("full4"), 4);
-    EXPECT_EQ(store_->GetString("fullText"), "kept");
+    EXPECT_EQ(store_->GetInt("full4", 0), 4);
+    EXPECT_EQ(store_->GetString("fullText", ""), "kept");
     EXPECT_FALSE(store_->HasKey("before"));
-    EXPECT_EQ(store_->GetInt("recovered"), 3);
+    EXPECT_EQ(store_->GetInt("recovered", 0), 3);
 
     // The file holds what it accepted, and is still a good store.
     store_.reset();
     log.Clear();
     store_ = SqliteStore::Open(file_);
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
-    EXPECT_EQ(store_->GetInt("recovered"), 3);
+    EXPECT_EQ(store_->GetInt("recovered", 0), 3);
     EXPECT_FALSE(store_->HasKey("full0"));
-    EXPECT_EQ(store_->GetInt("before"), 1);
+    EXPECT_EQ(store_->GetInt("before", 0), 1);
 }
 
 TEST_F(SqliteStoreFailingDisk, ABatchTheDiskRefusesLandsNowhereOnDisk) {
@@ -275,8 +275,8 @@ TEST_F(SqliteStoreFailingDisk, ABatchTheDiskRefusesLandsNowhereOnDisk) {
         }
     });
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(store_->GetInt("b19"), 19);
-    EXPECT_EQ(store_->GetInt("b0"), 0);
+    EXPECT_EQ(store_->GetInt("b19", 0), 19);
+    EXPECT_EQ(store_->GetInt("b0", 0), 0);
 
     vfs_.FailWrites(SQLITE_OK);
     store_->Batch([&] { store_->SetInt("next", 1); });
@@ -286,7 +286,7 @@ TEST_F(SqliteStoreFailingDisk, ABatchTheDiskRefusesLandsNowhereOnDisk) {
     for (int i = 0; i < 20; ++i)
         present += store_->HasKey("b" + std::to_string(i)) ? 1 : 0;
     EXPECT_EQ(present, 0);
-    EXPECT_EQ(store_->GetInt("next"), 1);
+    EXPECT_EQ(store_->GetInt("next", 0), 1);
 }
 
 } // namespace

@@ -11,15 +11,6 @@ namespace {
 
 class GameTest : public testing::GameSceneFixture {
 public:
-    GameTest() { Relaxed::IsEnabled = false; }
-    NewGamePanel& Panel() { return *Object("NewGamePanel").GetComponent<NewGamePanel>(); }
-    // What the mode choice does for a player: the panel shows, a mode is pressed.
-    void Choose(const std::string& mode) {
-        Object("NewGamePanel").SetActive(true);
-        if (mode == "classic") Panel().PressClassic();
-        if (mode == "relaxed") Panel().PressRelaxed();
-        if (mode == "adventure") Panel().PressAdventure();
-    }
     bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
 };
 
@@ -34,7 +25,7 @@ class GameModes : public GameTest, public ::testing::WithParamInterface<ModeCase
 TEST_P(GameModes, StartingAGameSetsTheFlagsCreditAndScreens) {
     Adventure::AddToCredit(777); // money of an earlier game never carries over
     Game::gameplayPaused = true;
-    Choose(GetParam().mode);
+    ChooseMode(GetParam().mode);
     EXPECT_EQ(Adventure::isEnabled, GetParam().adventure);
     EXPECT_EQ(Relaxed::IsEnabled, GetParam().relaxed);
     EXPECT_FALSE(Game::gameplayPaused);
@@ -69,18 +60,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameModes,
                          [](const auto& info) { return std::string(info.param.mode); });
 
 TEST_F(GameTest, AdventureLeavesTheRelaxedFlagAsItWas) {
-    Choose("relaxed");
+    ChooseMode("relaxed");
     Game::GoToMenu();
-    Choose("adventure");
+    ChooseMode("adventure");
     EXPECT_TRUE(Relaxed::IsEnabled);
     EXPECT_TRUE(Adventure::isEnabled);
     Game::GoToMenu();
-    Choose("classic");
+    ChooseMode("classic");
     EXPECT_FALSE(Relaxed::IsEnabled);
 }
 
 TEST_F(GameTest, GameEndedLogsTheFinalStatisticsAndShowsThemOnTheEndPanel) {
-    Choose("classic");
+    ChooseMode("classic");
     GameStats::AddNewCompletedPlate(0.4f);
     GameStats::AddNewCompletedPlate(0.4f);
     Game::GameEnded();
@@ -98,17 +89,17 @@ TEST_F(GameTest, GameEndedLogsTheFinalStatisticsAndShowsThemOnTheEndPanel) {
 }
 
 TEST_F(GameTest, PauseFlagWritersAndGoToMenuLeavesIt) {
-    Choose("classic");
+    ChooseMode("classic");
     EXPECT_FALSE(Game::gameplayPaused);
     Game::gameplayPaused = true; // as the pause button does
     Game::GoToMenu();
     EXPECT_TRUE(Game::gameplayPaused); // the menu leaves it; the next start clears it
-    Choose("adventure");
+    ChooseMode("adventure");
     EXPECT_FALSE(Game::gameplayPaused);
 }
 
 TEST_F(GameTest, EndingAGameClearsTheSelection) {
-    Choose("classic");
+    ChooseMode("classic");
     GameObject& o = world().CreateObject("food");
     Food& food = o.AddComponent<Food>();
     Game::FoodSelected(&food);

@@ -2,40 +2,60 @@
 
 #include "engine/Log.h"
 #include "localization/LanguageExceptions.h"
+#include "localization/LanguageManager.h"
+#include "support/GameSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace fs {
 namespace {
 
 using L = DeviceLanguage;
 
-TEST(LanguagePair, HoldsTheEighteenSuffixesInOrder) {
-    const std::vector<LanguagePair::Entry> expected = {
-        {L::English, ""},
-        {L::Romanian, "_ro"},
-        {L::German, "_de"},
-        {L::French, "_fr"},
-        {L::Spanish, "_es"},
-        {L::Portuguese, "_pt"},
-        {L::Turkish, "_tr"},
-        {L::Russian, "_ru"},
-        {L::Chinese, "_cn_tr"},
-        {L::ChineseTraditional, "_cn_tr"},
-        {L::ChineseSimplified, "_zh_cn"},
-        {L::Japanese, "_ja"},
-        {L::Korean, "_kr"},
-        {L::Italian, "_it"},
-        {L::Dutch, "_nl"},
-        {L::Unknown, ""},
-        {L::Arabic, "_ar"},
-        {L::Norwegian, "_no"},
-    };
-    EXPECT_EQ(LanguagePair::languageTags(), expected);
-    for (const auto& [language, tag] : expected)
-        EXPECT_EQ(LanguagePair::GetTag(language), tag);
+// The table is the one list of languages; what could drift from it is checked where it is
+// used: every suffix has a file (ShippedLanguageFiles_test), the scene offers exactly the
+// table's languages (below). Here only the lookups that are easy to get wrong.
+struct TagCase {
+    const char* name;
+    L language;
+    const char* tag;
+};
+
+class LanguagePairTag : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(LanguagePairTag, IsTheSuffixOfTheLanguagesFile) {
+    EXPECT_EQ(LanguagePair::GetTag(GetParam().language), GetParam().tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, LanguagePairTag,
+                         ::testing::Values(TagCase{"EnglishIsTheBaseFile", L::English, ""},
+                                           TagCase{"UnknownFallsBackToTheBase", L::Unknown, ""},
+                                           TagCase{"German", L::German, "_de"},
+                                           TagCase{"ChineseReadsTraditional", L::Chinese, "_cn_tr"},
+                                           TagCase{"Traditional", L::ChineseTraditional, "_cn_tr"},
+                                           TagCase{"Simplified", L::ChineseSimplified, "_zh_cn"},
+                                           TagCase{"Korean", L::Korean, "_kr"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguagePair, ListsEachLanguageOnce) {
+    std::set<L> seen;
+    for (const auto& [language, tag] : LanguagePair::languageTags())
+        EXPECT_TRUE(seen.insert(language).second) << DeviceLanguageName(language);
+}
+
+TEST(LanguagePair, TheGameSceneOffersExactlyTheTablesLanguagesInItsOrder) {
+    testing::GameSceneHarness game;
+    auto* lm = game.Object("LanguageManager").GetComponent<LanguageManager>();
+    ASSERT_NE(lm, nullptr);
+    std::vector<L> table;
+    for (const auto& [language, tag] : LanguagePair::languageTags())
+        table.push_back(language);
+    EXPECT_EQ(lm->supportedLanguages, table);
 }
 
 TEST(LanguagePair, LanguageWithoutSuffixThrowsWithItsName) {

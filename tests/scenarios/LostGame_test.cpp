@@ -20,19 +20,11 @@ public:
     LostGame() {
         StartGame(GetParam().mode);
         Rail().OnPlateCreated.Add(Delegate<Plate*>::Bind<&LostGame::Arrived>(this));
-        // The first order came in the game's first frame, before anyone could listen.
-        frames.push_back(Time::frameCount() - 1);
+        // The first order came in the game's first frame (the tick before the last one),
+        // before anyone could listen.
+        frames.push_back(Time::frameCount() - 2);
     }
     void Arrived(Plate*) { frames.push_back(Time::frameCount()); }
-    void PressButton(const std::string& name) {
-        auto* widget = Object(name).GetComponent<RectWidget>();
-        const Vector2 at =
-            widget->canvas()->CanvasToScreen(widget->CanvasCenter(), engine->screenSize());
-        headless->Press(at);
-        Tick();
-        headless->Release();
-        Tick();
-    }
     std::vector<std::uint64_t> frames;
 };
 

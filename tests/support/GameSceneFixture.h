@@ -7,6 +7,9 @@
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
 
+#include <cctype>
+#include <string>
+
 namespace fs::testing {
 
 class GameSceneHarness : public EngineHarness {
@@ -19,29 +22,20 @@ public:
         Tick(); // everything has started
     }
     void TickSeconds(double seconds) { Tick(static_cast<int>(seconds * 60 + 0.5)); }
-    // A player's tap on the middle of a widget (a button, a text field), by the pointer.
-    void TapWidget(const GameObject& o) {
-        const auto* w = o.GetComponent<RectWidget>();
-        ASSERT_TRUE(w && w->canvas()) << o.name << " is no widget on a canvas";
-        headless->Press(w->canvas()->CanvasToScreen(w->CanvasCenter(), engine->screenSize()));
-        Tick();
-        headless->Release();
-        Tick();
-    }
     GameObject& Object(const std::string& name) {
         GameObject* o = world().Find(name, true);
         EXPECT_NE(o, nullptr) << name;
         return *o;
     }
-    // Where a widget of a screen is on the headless screen, in pixels.
-    Vector2 ScreenPointOf(const std::string& name) {
-        auto* w = Object(name).GetComponent<RectWidget>();
-        Canvas* c = w ? w->canvas() : nullptr;
-        EXPECT_NE(c, nullptr) << name << " is not on a canvas";
+    // Where the middle of a widget (a button, a text field) is on the headless screen, in pixels.
+    Vector2 ScreenPointOf(const GameObject& o) {
+        const auto* w = o.GetComponent<RectWidget>();
+        const Canvas* c = w ? w->canvas() : nullptr;
+        EXPECT_NE(c, nullptr) << o.name << " is no widget on a canvas";
         if (!c) return {};
-        const ScreenInfo s = headless->screen();
-        return c->CanvasToScreen(w->CanvasCenter(), {float(s.width), float(s.height)});
+        return c->CanvasToScreen(w->CanvasCenter(), engine->screenSize());
     }
+    Vector2 ScreenPointOf(const std::string& name) { return ScreenPointOf(Object(name)); }
     // A click as a player makes it: press, and release at the same spot a frame later.
     void TapScreen(Vector2 at) {
         headless->Press(at);
@@ -49,7 +43,21 @@ public:
         headless->Release();
         Tick();
     }
-    void TapWidget(const std::string& name) { TapScreen(ScreenPointOf(name)); }
+    void TapWidget(const GameObject& o) { TapScreen(ScreenPointOf(o)); }
+    void TapWidget(const std::string& name) { TapWidget(Object(name)); }
+    // Buttons are pressed the same way.
+    void PressButton(const GameObject& button) { TapWidget(button); }
+    void PressButton(const std::string& name) { TapWidget(name); }
+    // From the main menu, as a player does: "New game", then the mode's button ("classic",
+    // "relaxed" or "adventure"). The game starts in the tick of the second release.
+    void ChooseMode(const std::string& mode) {
+        PressButton("NewGame");
+        std::string name = mode;
+        if (!name.empty()) name[0] = static_cast<char>(std::toupper(name[0]));
+        GameObject* button = Object("NewGamePanel").FindChild(name);
+        ASSERT_NE(button, nullptr) << "no button for the mode " << mode;
+        PressButton(*button);
+    }
     LogCapture log;
 };
 

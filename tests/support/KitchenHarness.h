@@ -26,26 +26,18 @@ namespace fs::testing {
 
 class KitchenHarness : public GameSceneHarness {
 public:
+    // Class-level state starts from its defaults in every test (ResetClassStatePerTest).
     explicit KitchenHarness(std::uint64_t seed = 1, std::unique_ptr<KeyValueStore> store = nullptr)
         : GameSceneHarness({}, std::move(store)) {
-        // Class-level state survives earlier tests of the same process.
-        Game::gameplayPaused = false;
-        Game::selectedFood = nullptr;
-        Tutorial::isOn = false;
-        CookHelpScreen::IsVisible = false;
-        Relaxed::IsEnabled = false;
         Random::Seed(seed);
     }
 
-    // As a player would: the mode panel opens once the kitchen has set itself up, and the
-    // mode's button is pressed. The first order comes in the first frame of the game.
+    // As a player would: once the kitchen has set itself up, the mode is chosen on the
+    // menu's buttons. The first order comes in the first frame of the game (the tick of
+    // the click); one more tick lets the pans the game set up start.
     void StartGame(const std::string& mode) {
         TickSeconds(0.2);
-        Object("NewGamePanel").SetActive(true);
-        auto* panel = Object("NewGamePanel").GetComponent<NewGamePanel>();
-        if (mode == "classic") panel->PressClassic();
-        if (mode == "relaxed") panel->PressRelaxed();
-        if (mode == "adventure") panel->PressAdventure();
+        ChooseMode(mode);
         Tick();
     }
 
