@@ -27,6 +27,11 @@ std::optional<Gesture> AutoplayBrain::Press(const AutoplayView& view, const std:
     return Gesture::Tap(PointerTarget::OnCanvas(*b), "press " + button);
 }
 
+std::optional<Gesture> AutoplayBrain::TakeBreak(const AutoplayView& view) {
+    if (view.screen != AutoplayScreen::Kitchen) return std::nullopt;
+    return Press(view, "PauseButton");
+}
+
 std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     switch (view.screen) {
     case AutoplayScreen::MainMenu:

@@ -30,9 +30,13 @@ std::uint64_t AutoplayHands::Next() {
     return z ^ (z >> 31);
 }
 
+int AutoplayHands::RandomTicks(int min, int max) {
+    const int span = std::max(max - min, 0) + 1;
+    return min + static_cast<int>(Next() % static_cast<std::uint64_t>(span));
+}
+
 int AutoplayHands::RandomRest() {
-    const int span = std::max(pace_.restMax - pace_.restMin, 0) + 1;
-    return pace_.restMin + static_cast<int>(Next() % static_cast<std::uint64_t>(span));
+    return RandomTicks(pace_.restMin, pace_.restMax);
 }
 
 Vector2 AutoplayHands::RandomAim() {
