@@ -67,6 +67,11 @@ std::optional<Gesture> AutoplayBrain::EnterName(const AutoplayView& view) {
     return Gesture::Type(erase, fits, "type a name");
 }
 
+std::optional<Gesture> AutoplayBrain::TakeBreak(const AutoplayView& view) {
+    if (view.screen != AutoplayScreen::Kitchen) return std::nullopt;
+    return Press(view, "PauseButton");
+}
+
 std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     switch (view.screen) {
     case AutoplayScreen::MainMenu:

@@ -23,6 +23,8 @@ public:
     explicit AutoplayBrain(std::string mode);
 
     std::optional<Gesture> Decide(const AutoplayView& view);
+    // A break from the kitchen: the game's pause button, if the screen shows it.
+    static std::optional<Gesture> TakeBreak(const AutoplayView& view);
     // The mode of the game the player starts next from the mode panel.
     const std::string& nextMode() const;
 

@@ -23,9 +23,13 @@ AutoplayHands::AutoplayHands(std::uint64_t seed, HandPace pace)
     : pace_(pace), random_(seed ^ 0x68616e6473ULL) {
 }
 
+int AutoplayHands::RandomTicks(int min, int max) {
+    const int span = std::max(max - min, 0) + 1;
+    return min + static_cast<int>(random_.Below(static_cast<std::uint64_t>(span)));
+}
+
 int AutoplayHands::RandomRest() {
-    const int span = std::max(pace_.restMax - pace_.restMin, 0) + 1;
-    return pace_.restMin + static_cast<int>(random_.Below(static_cast<std::uint64_t>(span)));
+    return RandomTicks(pace_.restMin, pace_.restMax);
 }
 
 Vector2 AutoplayHands::RandomAim() {

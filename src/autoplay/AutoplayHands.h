@@ -48,6 +48,8 @@ public:
     void Tick(InputFrame& frame, const World& world, Vector2 screenSize);
     // Lifts the finger where it is and drops the gesture (another hand takes over).
     void LiftNow(InputFrame& frame);
+    // A whole number of ticks in [min, max], from the hand's own seeded draws.
+    int RandomTicks(int min, int max);
 
 private:
     enum class Phase { Idle, Press, Hold, Move, Settle, Release, Type };

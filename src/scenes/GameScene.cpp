@@ -68,13 +68,15 @@ Screens BuildScreens(World& world) {
     ui::Button(menu, "Exit", "menu_exit", {0, -240}, {560, 130},
                Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
 
-    GameObject& panelObj = ui::ModalPanel(canvas, "NewGamePanel", {900, 760});
+    // Tall enough to cover the menu's title whole: a title cut by the card's edge reads
+    // as part of the panel.
+    GameObject& panelObj = ui::ModalPanel(canvas, "NewGamePanel", {900, 880});
     panelObj.SetActive(false);
     auto& panel = panelObj.AddComponent<NewGamePanel>();
     s.newGamePanel = &panelObj;
     mainMenu.newGamePanelObj = panelObj;
     s.panel = &panel;
-    ui::TextLabel(panelObj, "Title", "mode_title", {0, 290}, {800, 100}, 64);
+    ui::TextLabel(panelObj, "Title", "mode_title", {0, 320}, {800, 100}, 64);
     ui::Button(panelObj, "Classic", "mode_classic", {0, 140}, {520, 120},
                Delegate<>::Bind<&NewGamePanel::PressClassic>(&panel));
     ui::Button(panelObj, "Relaxed", "mode_relaxed", {0, 0}, {520, 120},

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "engine/Random.h"
-#include "engine/UI.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "game/Game.h"
 #include "game/Relaxed.h"
@@ -23,8 +22,9 @@ protected:
     void Start(const std::string& mode) {
         Relaxed::IsEnabled = false;
         Random::Seed(7);
-        auto backend =
-            std::make_unique<AutoplayBackend>(std::make_unique<HeadlessBackend>(), mode, 7);
+        auto inner = std::make_unique<HeadlessBackend>();
+        headless = inner.get();
+        auto backend = std::make_unique<AutoplayBackend>(std::move(inner), mode, 7);
         autoplay = backend.get();
         engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
         RegisterScenes(engine->world(), {});
@@ -41,7 +41,13 @@ protected:
         return n;
     }
 
+    bool PausePanelShown() const {
+        const GameObject* panel = engine->world().Find("PausePanel", true);
+        return panel && panel->activeInHierarchy();
+    }
+
     LogCapture log;
+    HeadlessBackend* headless = nullptr;
     AutoplayBackend* autoplay = nullptr;
     std::unique_ptr<Engine> engine;
 };
@@ -78,33 +84,39 @@ TEST_F(AutoplayerTest, AfterAGameOverItWritesItsLineAndPlaysTheNextGame) {
     EXPECT_TRUE(Relaxed::IsEnabled);
 }
 
-// A pause panel as the in-game screens will have it: its resume button hides it and
-// lets the game go on.
-class PausePanelStandIn : public Behaviour {
-public:
-    void Resume() {
-        gameObject().SetActive(false);
-        Game::gameplayPaused = false;
-    }
-};
-
-TEST_F(AutoplayerTest, ItResumesAGameLeftOnThePausePanel) {
+TEST_F(AutoplayerTest, ItResumesAGamePausedByALostFocus) {
     Start("classic");
     RunSeconds(20);
-    GameObject* inGame = engine->world().Find("InGameUI", true);
-    ASSERT_NE(inGame, nullptr);
-    GameObject& panel = engine->world().CreateObject("PausePanel", inGame);
-    auto& standIn = panel.AddComponent<PausePanelStandIn>();
-    GameObject& resume = engine->world().CreateObject("Resume", &panel);
-    resume.transform.localPosition = {200, -150, 0};
-    resume.AddComponent<UIImage>().size = {300, 110};
-    resume.AddComponent<UIButton>().onClick.Add(
-        Delegate<>::Bind<&PausePanelStandIn::Resume>(&standIn));
-    Game::gameplayPaused = true;
-    RunSeconds(3);
-    EXPECT_FALSE(panel.activeSelf());
+    ASSERT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
+    headless->LoseFocus();
+    engine->Tick();
+    ASSERT_TRUE(PausePanelShown());
+    RunSeconds(2);
+    EXPECT_FALSE(PausePanelShown());
     EXPECT_FALSE(Game::gameplayPaused);
     EXPECT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
+}
+
+TEST_F(AutoplayerTest, NowAndThenItTakesABreakOnThePausePanelAndPlaysOn) {
+    Start("relaxed");
+    // Breaks come after one to two and a half minutes of play and last a few seconds.
+    int pausedTicks = 0, breaks = 0;
+    bool was = false;
+    for (int i = 0; i < 60 * 200; ++i) {
+        engine->Tick();
+        const bool shown = PausePanelShown();
+        if (shown) ++pausedTicks;
+        if (shown && !was) ++breaks;
+        was = shown;
+    }
+    EXPECT_GE(breaks, 1);
+    EXPECT_LE(breaks, 3);
+    EXPECT_GE(pausedTicks, breaks * 90);
+    EXPECT_LE(pausedTicks, breaks * 300);
+    EXPECT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
+    EXPECT_EQ(autoplay->player().stats().gamesStarted, 1);
+    EXPECT_EQ(autoplay->player().stats().gamesEnded, 0) << "a break never leaves the game";
+    EXPECT_EQ(Refusals(), 0);
 }
 
 TEST_F(AutoplayerTest, TakingTurnsItQuitsToTheMenuAndPicksTheNextMode) {
