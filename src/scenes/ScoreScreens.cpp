@@ -122,7 +122,7 @@ void NameEntry(GameObject& panelObj) {
 
 void OfferOnEndPanel(GameObject& holder, GameObject& endPanel) {
     auto& offer = holder.AddComponent<NameEntryOffer>();
-    UIButton& button = ui::Button(endPanel, "EnterName", "end_enter_name", {0, -150}, {560, 90},
+    UIButton& button = ui::Button(endPanel, "EnterName", "end_enter_name", {0, -140}, {520, 80},
                                   Delegate<>::Bind<&NameEntryOffer::OpenNameEntry>(&offer));
     offer.offerButton = button.gameObject();
 }

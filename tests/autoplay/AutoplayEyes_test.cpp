@@ -114,5 +114,27 @@ TEST_F(AutoplayEyesTest, TheKitchenShowsTheRailThePansAndTheOpenDrawer) {
     EXPECT_LT(v.kitchen.pans[1].progress, 0.5f);
 }
 
+TEST_F(AutoplayEyesTest, TheNameEntryAndTheScoresScreenAreRecognised) {
+    StartClassic();
+    Game::GameEnded();
+    Game::OpenEnterNamePanel();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::NameEntry) << "it sits over the end panel";
+    EXPECT_EQ(ButtonNames(), Names{}) << "submit waits for a name";
+    AutoplayView v = eyes.Look();
+    ASSERT_EQ(v.fields.size(), 1u);
+    EXPECT_EQ(v.fields[0].name, "NameField");
+    EXPECT_EQ(v.fields[0].text, "");
+    EXPECT_EQ(v.fields[0].characterLimit, 16);
+    Object("NameField").GetComponent<UIInputField>()->SetText("Bo");
+    EXPECT_EQ(ButtonNames(), Names{"Submit"});
+    EXPECT_EQ(eyes.Look().fields[0].text, "Bo");
+
+    Object("EnterNamePanel").SetActive(false);
+    Game::GoToMenu();
+    Object("ScoresScreen").SetActive(true);
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Scores);
+    EXPECT_EQ(ButtonNames(), (Names{"AdventureTab", "Back", "ClassicTab"}));
+}
+
 } // namespace
 } // namespace fs

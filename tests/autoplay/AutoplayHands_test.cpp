@@ -132,5 +132,22 @@ TEST_F(AutoplayHandsTest, LiftingMidGestureReleasesTheFingerOnce) {
     EXPECT_TRUE(again.pointer.empty());
 }
 
+TEST_F(AutoplayHandsTest, TypingErasesFirstThenSendsOneWholeCharacterPerKey) {
+    HandPace pace = ExactPace();
+    pace.keyTicks = 3;
+    AutoplayHands hands(1, pace);
+    hands.Start(Gesture::Type(2, "é😀a", "type"));
+    std::vector<std::string> keys; // one entry per tick: "" nothing, "<" a backspace
+    for (int i = 0; i < 100 && !hands.idle(); ++i) {
+        InputFrame f;
+        hands.Tick(f, world(), engine->screenSize());
+        EXPECT_TRUE(f.pointer.empty()) << "typing moves no finger";
+        EXPECT_LE(f.textInput.size() + static_cast<std::size_t>(f.backspaces), 1u);
+        keys.push_back(f.backspaces ? "<" : f.textInput.empty() ? "" : f.textInput.front());
+    }
+    std::erase(keys, "");
+    EXPECT_EQ(keys, (std::vector<std::string>{"<", "<", "é", "😀", "a"}));
+}
+
 } // namespace
 } // namespace fs

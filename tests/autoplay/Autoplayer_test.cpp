@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/Relaxed.h"
 #include "scenes/Scenes.h"
+#include "scores/ScoresPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,14 @@ protected:
         engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
         RegisterScenes(engine->world(), {});
         engine->world().LoadScene(kStartScene);
+    }
+    // Ticks until done() holds, at most the given seconds; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, double s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            if (done()) return true;
+            engine->Tick();
+        }
+        return done();
     }
     void RunSeconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i)
@@ -129,6 +138,52 @@ TEST_F(AutoplayerTest, TakingTurnsItQuitsToTheMenuAndPicksTheNextMode) {
     EXPECT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
     EXPECT_TRUE(Relaxed::IsEnabled); // then relaxed, through the menu
     EXPECT_EQ(autoplay->player().stats().gamesStarted, 2);
+}
+
+TEST_F(AutoplayerTest, AfterAScoreThatEntersTheTableItTypesANameAndSubmitsIt) {
+    Start("classic");
+    ASSERT_TRUE(RunUntil([&] { return log.ContainsPrefix("Completed plate, score: "); }, 60));
+    Game::GameEnded();
+    const ScoresPanel* scores = ScoresPanel::instance.get();
+    ASSERT_NE(scores, nullptr);
+    auto entered = [&] {
+        for (const ScoreEntry& e : scores->classicScores)
+            if (e.name == "Ana") return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(entered, 20));
+    EXPECT_TRUE(log.Contains("Name changed: Ana"));
+    EXPECT_TRUE(log.Contains("Name changed: A")) << "typed key by key";
+    EXPECT_TRUE(
+        RunUntil([&] { return autoplay->player().screen() == AutoplayScreen::Kitchen; }, 10))
+        << "then on to the next game";
+}
+
+TEST_F(AutoplayerTest, NowAndThenItLooksAtBothScoreTablesFromTheMenu) {
+    Start("");
+    bool sawClassic = false, sawAdventure = false;
+    auto watch = [&] {
+        GameObject* screen = engine->world().Find("ScoresScreen", true);
+        if (!screen || !screen->activeInHierarchy()) return false;
+        sawClassic = sawClassic || screen->FindChild("ClassicList")->activeSelf();
+        sawAdventure = sawAdventure || screen->FindChild("AdventureList")->activeSelf();
+        return false;
+    };
+    auto inKitchen = [&] {
+        watch();
+        return autoplay->player().screen() == AutoplayScreen::Kitchen;
+    };
+    // The fourth visit of the menu goes by the scores.
+    for (int game = 0; game < 5 && !sawAdventure; ++game) {
+        ASSERT_TRUE(RunUntil(inKitchen, 30)) << game;
+        Game::GameEnded();
+        ASSERT_TRUE(RunUntil([&] { return !inKitchen(); }, 5)) << game;
+    }
+    EXPECT_TRUE(sawClassic);
+    EXPECT_TRUE(sawAdventure);
+    EXPECT_TRUE(
+        RunUntil([&] { return autoplay->player().screen() == AutoplayScreen::Kitchen; }, 30))
+        << "and back to the menu and into a game";
 }
 
 } // namespace

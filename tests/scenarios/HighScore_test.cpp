@@ -1,8 +1,12 @@
 // A high score from start to finish, by the pointer alone: the menu, a classic game with one
 // plate served, the rail left to fill, the name entry offered on the end panel, a name typed
 // (past the field's limit) and submitted; then a new engine on the same data folder finds
-// the name in the classic table and on the scores screen.
+// the name in the classic table and on the scores screen. And the game itself, run twice on
+// one data folder by the built-in player, leaves both tables whole and sorted.
+#include "common/ChildProcess.h"
 #include "common/TempFolder.h"
+#include "crash/CrashChecks.h"
+#include "engine/DataFolder.h"
 #include "engine/SqliteStore.h"
 #include "game/GameStats.h"
 #include "scores/ScoresPanel.h"
@@ -88,6 +92,33 @@ TEST(HighScore, ANameTypedAfterAClassicGameIsInTheTableOfTheNextRun) {
     for (std::size_t i = 0; i < rows.childCount(); ++i)
         shown = shown || rows.child(i).FindChild("Name")->GetComponent<UIText>()->text == typed;
     EXPECT_TRUE(shown);
+}
+
+TEST(HighScore, TwoHeadlessRunsOnOneDataFolderLeaveBothTablesWholeAndSorted) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    for (const char* seed : {"1", "2"}) {
+        // Long enough for one classic game of the built-in player and its name entry.
+        const ChildProcess game =
+            ChildProcess::Run({FS_GAME_BINARY, "--headless", "--data-dir", data, "--autoplay",
+                               "--mode", "classic", "--frames", "90000", "--seed", seed},
+                              folder / "out", folder / "err");
+        ASSERT_EQ(game.status, 0) << game.err;
+        ASSERT_NE(game.err.find("Name changed: Ana"), std::string::npos) << seed;
+    }
+    CrashEvidence e;
+    for (StoredValue& v : SqliteStore::Open(StoreFileIn(data))->Snapshot())
+        e.after.emplace(std::move(v.key), std::move(v.value));
+    const auto& checks = CrashChecks();
+    const auto whole = std::find_if(checks.begin(), checks.end(), [](const CrashCheck& c) {
+        return std::string(c.name) == "score tables whole";
+    });
+    ASSERT_NE(whole, checks.end());
+    EXPECT_EQ(whole->run(e), "");
+    int names = 0;
+    for (int p = 0; p < 20; ++p)
+        if (e.after["ZestraScores.ClassicName" + std::to_string(p)] == StoreValue("Ana")) ++names;
+    EXPECT_EQ(names, 2) << "one name from each run";
 }
 
 } // namespace
