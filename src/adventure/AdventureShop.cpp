@@ -2,6 +2,7 @@
 
 #include "adventure/Adventure.h"
 #include "adventure/ShopPan.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "game/Game.h"
 #include "kitchen/GasCooker.h"
@@ -17,6 +18,16 @@ void AdventureShop::OnDisable() {
     // Whatever paused the game before, closing the shop lets it run.
     Game::gameplayPaused = false;
     opened = false;
+}
+
+void AdventureShop::Update() {
+    if (!Input::backKeyDown()) return;
+    Input::UseBackKey(); // the game beneath must not take it as well
+    const GameObject* panel = buyConfirmPanel.get();
+    if (panel && panel->activeSelf())
+        CancelBuyOperation();
+    else
+        ResumeGame();
 }
 
 void AdventureShop::Setup() {

@@ -1,6 +1,7 @@
 // The pan shop screen of an adventure game: one entry per cooker slot, each offering a pan
 // for an empty slot or the next speed level for the pan in it. Every purchase goes through
-// the confirmation panel. While the screen is shown the game stands still.
+// the confirmation panel. While the screen is shown the game stands still. The back key
+// steps back: from the confirmation to the shop, from the shop to the game.
 //
 //   shopObj.SetActive(true);  shop.Setup();        // what the shop button does
 //   shop.ShowConfirmPanel(&entry);  shop.ConfirmBuyOperation();
@@ -35,6 +36,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The back key takes down the confirmation if it is up, else the shop.
+    void Update() override;
 
 private:
     void HideConfirmPanel();

@@ -92,6 +92,7 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
         // One mode: straight into the next game; taking turns goes through the menu.
         return Press(view, fixedMode_.empty() ? "Quit" : "Replay");
     case AutoplayScreen::Kitchen:
+        if (auto g = shopper_.Next(view.kitchen)) return g;
         return cook_.Next(view.kitchen);
     case AutoplayScreen::None:
         break;

@@ -3,14 +3,15 @@
 // the end panel to the next game, and in the kitchen whatever the cook picks. When the end
 // panel offers the name entry it enters a name (a different one each time, odd ones among
 // them) and submits it; now and then it looks at the scores screen from the main menu. Screens it
-// does not know yet are left alone until they go away. Steps still to come (a shop visit,
-// a tutorial's instructions) go into the kitchen branch of Decide, ahead of the cook.
+// does not know yet are left alone until they go away. In an adventure game a shop visit
+// comes before the cook; steps still to come (a tutorial's instructions) go there too.
 //
 //   AutoplayBrain brain("");                     // cycle the modes
 //   if (auto g = brain.Decide(eyes.Look())) hands.Start(*g);
 #pragma once
 
 #include "autoplay/AutoplayCook.h"
+#include "autoplay/AutoplayShopper.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ private:
     std::size_t menuVisits_ = 0;
     bool sawOtherTab_ = false;
     std::size_t names_ = 0; // names submitted
+    AutoplayShopper shopper_;
     AutoplayCook cook_;
 };
 

@@ -1,6 +1,9 @@
 #include "autoplay/AutoplayEyes.h"
 
 #include "adventure/Adventure.h"
+#include "adventure/AdventureShop.h"
+#include "adventure/InGameShopButton.h"
+#include "adventure/ShopPan.h"
 #include "game/EndGameUI.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
@@ -199,16 +202,40 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
     return nullptr;
 }
 
+std::optional<ButtonView> AutoplayEyes::Pressable(const UIButton* b) {
+    if (!b || !b->isActiveAndEnabled() || !b->interactable) return std::nullopt;
+    const RectWidget* rect = b->gameObject().GetComponent<RectWidget>();
+    Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas) return std::nullopt;
+    return ButtonView{b->gameObject().name, canvas, rect->CanvasCenter()};
+}
+
 void AutoplayEyes::CollectButtons(const GameObject& root, std::vector<ButtonView>& out) {
     std::vector<UIButton*> buttons;
     root.GetComponentsInChildren<UIButton>(buttons);
-    for (const UIButton* b : buttons) {
-        if (!b->isActiveAndEnabled() || !b->interactable) continue;
-        const RectWidget* rect = b->gameObject().GetComponent<RectWidget>();
-        Canvas* canvas = rect ? rect->canvas() : nullptr;
-        if (!canvas) continue;
-        out.push_back({b->gameObject().name, canvas, rect->CanvasCenter()});
-    }
+    for (const UIButton* b : buttons)
+        if (auto view = Pressable(b)) out.push_back(std::move(*view));
+}
+
+void AutoplayEyes::LookAtShop(ShopView& view) {
+    const Adventure* adventure = Adventure::instance.get();
+    const GameObject* panel = adventure ? adventure->creditPanel.get() : nullptr;
+    const InGameShopButton* opener =
+        Shown(panel) ? panel->GetComponentInChildren<InGameShopButton>() : nullptr;
+    if (!opener) return;
+    view.shopButton = Pressable(opener->gameObject().GetComponent<UIButton>());
+    const AdventureShop* shop = opener->adventureShop.get();
+    view.open = shop && Shown(&shop->gameObject());
+    if (!view.open) return;
+    GameObject* confirm = shop->buyConfirmPanel.get();
+    view.confirming = Shown(confirm);
+    CollectButtons(view.confirming ? *confirm : shop->gameObject(), view.buttons);
+    if (view.confirming) return; // the panel covers the entries
+    for (std::size_t i = 0; i < view.buy.size() && i < shop->shopPan.size(); ++i)
+        if (const ShopPan* entry = shop->shopPan[i].get()) {
+            view.buy[i] = Pressable(entry->buyButton.get());
+            view.upgrade[i] = Pressable(entry->upgradeButton.get());
+        }
 }
 
 void AutoplayEyes::CollectFields(const GameObject& root, std::vector<FieldView>& out) {
@@ -236,6 +263,7 @@ void AutoplayEyes::LookAtKitchen(KitchenView& view) {
         view.hasBin = true;
         view.binPosition = bin->transform().position();
     }
+    if (view.adventure) LookAtShop(view.shop);
 }
 
 int AutoplayEyes::PlatesServed() const {

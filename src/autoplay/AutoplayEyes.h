@@ -1,6 +1,7 @@
 // The built-in player's eyes: they read what a player could see on the screen (the
 // shown screen, its buttons and text fields, the orders on the rail, the foods in the pans and
-// their progress bars, the open drawer's shelf, the bin, the credit) and never change a thing.
+// their progress bars, the open drawer's shelf, the bin, the credit, the pan shop) and never
+// change a thing.
 //
 //   AutoplayEyes eyes;
 //   if (eyes.Screen() == AutoplayScreen::Kitchen) { AutoplayView v = eyes.Look(); ... }
@@ -32,6 +33,8 @@ private:
     static void CollectButtons(const GameObject& root, std::vector<ButtonView>& out);
     static void CollectFields(const GameObject& root, std::vector<FieldView>& out);
     static void LookAtKitchen(KitchenView& view);
+    static void LookAtShop(ShopView& view);
+    static std::optional<ButtonView> Pressable(const UIButton* button);
 };
 
 } // namespace fs

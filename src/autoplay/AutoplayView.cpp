@@ -30,10 +30,20 @@ int KitchenView::openDrawer() const {
     return -1;
 }
 
-const ButtonView* AutoplayView::Button(const std::string& name) const {
+namespace {
+const ButtonView* Named(const std::vector<ButtonView>& buttons, const std::string& name) {
     for (const ButtonView& b : buttons)
         if (b.name == name) return &b;
     return nullptr;
+}
+} // namespace
+
+const ButtonView* AutoplayView::Button(const std::string& name) const {
+    return Named(buttons, name);
+}
+
+const ButtonView* ShopView::Button(const std::string& name) const {
+    return Named(buttons, name);
 }
 
 const FieldView* AutoplayView::Field(const std::string& name) const {

@@ -1,6 +1,6 @@
 // What the built-in player sees on one look at the screen: which screen is up, the
-// buttons on it, and in a game the rail, the pans, the open drawer, the bin and the
-// credit. Plain records filled by AutoplayEyes and read by the brain; nothing here
+// buttons on it, and in a game the rail, the pans, the open drawer, the bin, the credit
+// and the pan shop. Plain records filled by AutoplayEyes and read by the brain; nothing here
 // can change the game.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,20 @@ struct DrawerView {
     std::vector<FoodID> kinds;
 };
 
+// The pan shop of an adventure game.
+struct ShopView {
+    std::optional<ButtonView> shopButton; // on the credit panel, when it can be pressed
+    bool open = false;
+    bool confirming = false; // the confirmation panel is up
+    // By cooker slot: the entry's buy or upgrade button, when it can be pressed.
+    std::array<std::optional<ButtonView>, 4> buy;
+    std::array<std::optional<ButtonView>, 4> upgrade;
+    // What can be pressed: the confirmation panel's buttons while it is up, else the shop's.
+    std::vector<ButtonView> buttons;
+
+    const ButtonView* Button(const std::string& name) const;
+};
+
 struct KitchenView {
     bool paused = false;
     std::vector<PlateView> plates; // front of the rail first
@@ -106,6 +121,7 @@ struct KitchenView {
     bool adventure = false;
     bool relaxed = false;
     std::int32_t credit = 0; // adventure only
+    ShopView shop;           // adventure only
 
     int openDrawer() const;
     const FoodKnowledge& Know(FoodID id) const { return foods[static_cast<std::size_t>(id)]; }

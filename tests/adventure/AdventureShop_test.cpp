@@ -27,17 +27,7 @@ public:
     GameObject& ConfirmPanel() { return Object("BuyConfirmPanel"); }
     void SetCredit(std::int32_t amount) { Adventure::AddToCredit(amount - Adventure::credit); }
 
-    // A press and a release on the middle of a button, as the player's finger does it.
-    void Press(const GameObject& button) {
-        const auto* rect = button.GetComponent<RectWidget>();
-        ASSERT_NE(rect, nullptr) << button.name;
-        const ScreenInfo s = headless->screen();
-        const Vector2 size{static_cast<float>(s.width), static_cast<float>(s.height)};
-        headless->Press(rect->canvas()->CanvasToScreen(rect->CanvasCenter(), size));
-        Tick();
-        headless->Release();
-        Tick();
-    }
+    void Press(const GameObject& button) { TapWidget(button); }
     void Press(const Ref<UIButton>& button) { Press(button->gameObject()); }
     void OpenShop() {
         Press(ShopButton());
@@ -319,6 +309,27 @@ TEST_F(ShopTest, TheGameStandsStillWhileOpenAndClosingResumesIt) {
     EXPECT_TRUE(Shop().opened);
     Press(Object("CloseShop"));
     EXPECT_FALSE(Game::gameplayPaused);
+}
+
+TEST_F(ShopTest, TheBackKeyStepsBackFromTheConfirmationToTheShopToTheGame) {
+    SetCredit(30000);
+    OpenShop();
+    Press(Entry(0).buyButton);
+    ASSERT_TRUE(ConfirmPanel().activeSelf());
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(ConfirmPanel().activeSelf());
+    EXPECT_TRUE(Shop().opened);
+    EXPECT_FALSE(Shop().selectedPan);
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(Shop().opened);
+    EXPECT_FALSE(Game::gameplayPaused);
+    EXPECT_FALSE(Object("PausePanel").activeSelf()) << "one press, one step back";
+    EXPECT_EQ(Adventure::credit, 30000);
+    headless->PressBack();
+    Tick();
+    EXPECT_TRUE(Object("PausePanel").activeSelf()) << "back in the game, the key pauses it";
 }
 
 struct ModeCase {

@@ -1,5 +1,6 @@
 #include "autoplay/Autoplayer.h"
 
+#include "adventure/Adventure.h"
 #include "autoplay/AutoplayBackend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "game/Game.h"
 #include "game/Relaxed.h"
+#include "kitchen/GasCooker.h"
 #include "scenes/Scenes.h"
 #include "scores/ScoresPanel.h"
 
@@ -73,6 +75,26 @@ TEST_F(AutoplayerTest, GoesThroughTheMenusAndServesOrdersWithoutARefusedThrow) {
     EXPECT_GE(plates, 15);
     EXPECT_EQ(log.Count("GAME OVER"), 0);
     EXPECT_EQ(Refusals(), 0);
+}
+
+TEST_F(AutoplayerTest, InAdventureItSpendsTheCreditOnPansAndGoesBackToCooking) {
+    Start("adventure");
+    RunSeconds(5);
+    ASSERT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
+    // As if it had been earned: four pans (40000), four first upgrades (40000) and one
+    // second (15000) leave 5000, which pays for nothing more.
+    Adventure::AddToCredit(100000 - Adventure::credit);
+    RunSeconds(40);
+    const GasCooker& cooker = *GasCooker::instance;
+    ASSERT_EQ(cooker.GetPansNumber(), 4);
+    int levels = 0;
+    for (int i = 0; i < 4; ++i)
+        levels += cooker.GetPan(i)->speedIndex;
+    EXPECT_EQ(levels, 5);
+    EXPECT_GE(Adventure::credit, 5000) << "plates served meanwhile add to it";
+    EXPECT_EQ(log.Count("shop setup"), 1 + 9) << "one visit: opened, then nine purchases";
+    EXPECT_FALSE(Game::gameplayPaused) << "the shop is closed again";
+    EXPECT_EQ(log.Count("GAME OVER"), 0);
 }
 
 TEST_F(AutoplayerTest, AfterAGameOverItWritesItsLineAndPlaysTheNextGame) {
