@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include "app/CommandLine.h"
+#include "app/EscapedText.h"
 #include "app/HeadlessStats.h"
 #include "app/Loops.h"
 #include "app/MonkeyBackend.h"
+#include "app/OutputFile.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
 #include "app/TracingStore.h"
@@ -20,9 +23,9 @@
 #include "scenes/Scenes.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace fs {
 
@@ -32,46 +35,49 @@ std::uint64_t SeedFromClock() {
            1000000007ULL;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The run a replay describes replaces what the command line said.
+// The run a replay describes replaces what the command line said; its options pass the
+// command line's own checks.
 bool ApplyReplay(const std::string& path, Options& options, ReplayFile& replay) {
-    const auto text = ReadFile(path);
-    if (!text) {
-        std::cerr << "frying-station: cannot read replay " << path << "\n";
+    const std::string name = Escaped(path);
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "frying-station: cannot read replay " << name << "\n";
         return false;
     }
-    auto parsed = ParseReplay(*text);
+    auto parsed = ParseReplay(in);
     if (auto* err = std::get_if<ReplayError>(&parsed)) {
-        std::cerr << "frying-station: replay " << path << ": " << err->message << "\n";
+        std::cerr << "frying-station: replay " << name << ": " << err->message << "\n";
         return false;
     }
     replay = std::get<ReplayFile>(std::move(parsed));
     if (replay.gameVersion != FS_VERSION) {
-        std::cerr << "frying-station: replay " << path << " was made by version "
-                  << replay.gameVersion << "; this is " << FS_VERSION << "\n";
+        std::cerr << "frying-station: replay " << name << " was made by version "
+                  << Escaped(replay.gameVersion.substr(0, 40)) << "; this is " << FS_VERSION
+                  << "\n";
         return false;
     }
+    std::vector<std::string> args;
+    for (const auto& [key, value] : replay.options) {
+        if (key != "mode" && key != "lang" && key != "locale") {
+            std::cerr << "frying-station: replay " << name << ": unknown option '"
+                      << Escaped(key.substr(0, 40)) << "'\n";
+            return false;
+        }
+        args.insert(args.end(), {"--" + key, value});
+    }
+    auto checked = ParseCommandLine(args);
+    if (auto* err = std::get_if<CommandLineError>(&checked)) {
+        std::cerr << "frying-station: replay " << name << ": " << Escaped(err->message) << "\n";
+        return false;
+    }
+    const Options& recorded = std::get<Options>(checked);
     options.seed = replay.seed;
     options.seedGiven = true;
-    auto opt = [&](const char* key) {
-        auto it = replay.options.find(key);
-        return it == replay.options.end() ? std::string() : it->second;
-    };
-    options.mode = opt("mode");
-    const std::string lang = opt("lang");
-    if (!lang.empty() && !DeviceLanguageFromName(lang)) {
-        std::cerr << "frying-station: replay " << path << ": unknown language '" << lang << "'\n";
-        return false;
-    }
-    options.lang = lang;
-    options.locale = opt("locale");
+    options.mode = recorded.mode;
+    options.lang = recorded.lang;
+    options.locale = recorded.locale;
     if (!options.frames) options.frames = replay.ticks;
     return true;
 }
@@ -85,6 +91,10 @@ std::unique_ptr<KeyValueStore> StoreFromReplay(const ReplayFile& replay) {
             store->SetString(v.key, std::get<std::string>(v.value));
     }
     return store;
+}
+
+std::string DataFolderFor(const Options& options) {
+    return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
 }
 } // namespace
 
@@ -137,6 +147,16 @@ int RunApp(const Options& given) {
         if (!ApplyReplay(options.replay, options, replay)) return 2;
         setup.replay = std::move(replay);
     }
+    const std::string storeFile =
+        setup.replay ? std::string() : StoreFileIn(DataFolderFor(options));
+    for (const std::string* path : {&options.record, &options.logFile, &options.stats,
+                                    &options.screenshot, &options.storeTrace}) {
+        if (path->empty()) continue;
+        if (std::string why = OutputPathProblem(*path, storeFile); !why.empty()) {
+            std::cerr << "frying-station: " << why << "\n";
+            return 2;
+        }
+    }
     if (!options.logFile.empty() && !Log::OpenFile(options.logFile)) {
         std::cerr << "frying-station: cannot open log file " << options.logFile << "\n";
         return 2;
@@ -151,8 +171,7 @@ int RunApp(const Options& given) {
     if (setup.replay) {
         store = StoreFromReplay(*setup.replay); // never the player's own scores
     } else {
-        const std::string folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-        store = SqliteStore::Open(StoreFileIn(folder));
+        store = SqliteStore::Open(storeFile);
     }
     if (!options.storeTrace.empty()) {
         store = TracingStore::Open(std::move(store), options.storeTrace);
@@ -180,7 +199,8 @@ int RunApp(const Options& given) {
             std::cerr << "frying-station: cannot write " << options.stats << "\n";
             if (status == 0) status = 1;
         }
-        return status;
+        if (options.soakSeconds > 0) return status;
+        return SaveRecording(engine.backend()) ? status : 1;
     }
     return RunWindowApp(setup, std::move(store));
 }

@@ -1,5 +1,6 @@
 #include "app/Loops.h"
 
+#include "app/StopSignals.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -21,7 +22,8 @@ int RunHeadlessLoop(Engine& engine, const Options& options) {
     })
                                            : -1;
     long long ticksLeft = -1;
-    for (long long i = 0; frames < 0 || i < frames; ++i) {
+    const StopSignals signals;
+    for (long long i = 0; (frames < 0 || i < frames) && !StopSignals::received(); ++i) {
         engine.Tick();
         engine.Render();
         if (Platform::quitRequested()) {

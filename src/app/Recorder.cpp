@@ -1,8 +1,7 @@
 #include "app/Recorder.h"
 
+#include "app/OutputFile.h"
 #include "engine/Log.h"
-
-#include <fstream>
 
 namespace fs {
 
@@ -22,20 +21,19 @@ void RecordingBackend::CollectInput(InputFrame& frame) {
 }
 
 bool RecordingBackend::Save() {
+    if (saved_) return savedOk_;
     saved_ = true;
-    const std::string tmp = path_ + ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << replay_.Write();
-        if (!out.flush()) {
-            Log::Write("Cannot write the replay to " + path_);
-            return false;
-        }
-    }
-    // A finished file or none: a crash mid-write never leaves half a replay under the name.
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        Log::Write("Cannot write the replay to " + path_);
-        return false;
+    std::string error;
+    savedOk_ = WriteFileAtomically(path_, replay_.Write(), error);
+    if (!savedOk_) Log::Write("Cannot write the replay: " + error);
+    return savedOk_;
+}
+
+bool SaveRecording(Backend& outermost) {
+    for (Backend* b = &outermost; b;) {
+        if (auto* recorder = dynamic_cast<RecordingBackend*>(b)) return recorder->Save();
+        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
+        b = wrapper ? &wrapper->inner() : nullptr;
     }
     return true;
 }

@@ -31,14 +31,19 @@ public:
     RecordingBackend(std::unique_ptr<Backend> inner, ReplayFile header, std::string path);
     ~RecordingBackend() override;
     void CollectInput(InputFrame& frame) override;
-    // Writes the file; also done when the backend goes away.
+    // Writes the file (once: later calls give the first one's result); also done when the
+    // backend goes away. A failure is one log line.
     bool Save();
 
 private:
     ReplayFile replay_;
     std::string path_;
     bool saved_ = false;
+    bool savedOk_ = false;
 };
+
+// Saves the replay of the RecordingBackend among these decorators; true when there is none.
+bool SaveRecording(Backend& outermost);
 
 class ReplayBackend : public BackendDecorator {
 public:

@@ -1,5 +1,7 @@
 #include "app/ReplayFile.h"
 
+#include "app/EscapedText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -50,6 +52,40 @@ std::vector<std::string> Split(const std::string& line) {
         out.push_back(w);
     return out;
 }
+
+// Lines from a stream, each no longer than a bound and all of them together no longer
+// than another, so a file with no end or no newline costs no more than the bounds.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(*in.rdbuf()) {}
+    // False at the end of the input or past a bound (then error says which).
+    bool Next(std::string& line) {
+        line.clear();
+        if (!error.empty()) return false;
+        bool any = false;
+        for (int c; (c = in_.sbumpc()) != std::char_traits<char>::eof();) {
+            any = true;
+            if (++total_ > ReplayFile::kMaxBytes) {
+                error = "the file is larger than " + std::to_string(ReplayFile::kMaxBytes >> 20) +
+                        " MB";
+                return false;
+            }
+            if (c == '\n') return true;
+            if (line.size() >= ReplayFile::kMaxLineBytes) {
+                error = "the line is longer than " + std::to_string(ReplayFile::kMaxLineBytes) +
+                        " bytes";
+                return false;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        return any;
+    }
+    std::string error;
+
+private:
+    std::streambuf& in_;
+    std::int64_t total_ = 0;
+};
 
 template <class T> bool ToNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
@@ -114,26 +150,39 @@ std::string ReplayFile::Write() const {
 }
 
 std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
-    ReplayFile r;
     std::istringstream in(text);
+    return ParseReplay(in);
+}
+
+std::variant<ReplayFile, ReplayError> ParseReplay(std::istream& in) {
+    ReplayFile r;
+    LineReader reader(in);
     std::string line;
     int lineNo = 0;
     auto fail = [&](const std::string& why) {
         return ReplayError{"line " + std::to_string(lineNo) + ": " + why};
     };
+    // A bound passed is the error, whatever the line would have been.
     auto next = [&](std::vector<std::string>& words) {
-        if (!std::getline(in, line)) return false;
+        if (!reader.Next(line)) return false;
         ++lineNo;
         words = Split(line);
         return true;
     };
+    auto ended = [&](const char* why) {
+        if (!reader.error.empty())
+            return ReplayError{"line " + std::to_string(lineNo + 1) + ": " + reader.error};
+        return fail(why);
+    };
+    auto quoted = [&] { return "'" + Escaped(line.substr(0, 40)) + "'"; };
 
     std::vector<std::string> w;
     if (!next(w) || w.size() != 2 || w[0] != "frying-station-replay")
         return ReplayError{"not a Frying Station replay"};
     int format = 0;
     if (!ToNumber(w[1], format) || format != ReplayFile::kFormat)
-        return ReplayError{"replay format " + w[1] + " is not the one this game reads (" +
+        return ReplayError{"replay format " + Escaped(w[1].substr(0, 20)) +
+                           " is not the one this game reads (" +
                            std::to_string(ReplayFile::kFormat) + ")"};
     if (!next(w) || w.size() != 2 || w[0] != "game") return fail("expected 'game VERSION'");
     r.gameVersion = w[1];
@@ -147,8 +196,11 @@ std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
 
     // Options and stored values, then the events.
     while (true) {
-        if (!next(w)) return fail("the file ends before its events");
+        if (!next(w)) return ended("the file ends before its events");
         if (w.size() == 1 && w[0] == "events") break;
+        if (r.options.size() >= ReplayFile::kMaxOptions ||
+            r.values.size() >= ReplayFile::kMaxValues)
+            return fail("more options or stored values than a game has");
         if (w.size() == 3 && w[0] == "option") {
             std::string v;
             if (!Unhex(w[2], v)) return fail("bad option value");
@@ -165,30 +217,40 @@ std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
                 if (!Unhex(w[3], v)) return fail("bad stored text");
                 r.values.push_back({key, v});
             } else {
-                return fail("unknown stored value type '" + w[1] + "'");
+                return fail("unknown stored value type '" + Escaped(w[1].substr(0, 20)) + "'");
             }
         } else {
-            return fail("unexpected '" + line.substr(0, 40) + "'");
+            return fail("unexpected " + quoted());
         }
     }
 
     std::int64_t lastTick = -1;
+    int eventsInTick = 0;
     auto frameAt = [&](std::int64_t t) -> InputFrame& {
         if (r.frames.empty() || r.frames.back().tick != t) r.frames.push_back({t, {}});
         return r.frames.back().input;
     };
     while (true) {
-        if (!next(w)) return fail("the file is cut short (no 'end' line)");
+        if (!next(w)) return ended("the file is cut short (no 'end' line)");
         if (w.empty()) return fail("empty line among the events");
         if (w[0] == "end") {
             if (w.size() != 2 || !ToNumber(w[1], r.ticks) || r.ticks <= lastTick)
                 return fail("bad 'end' line");
+            if (r.ticks > ReplayFile::kMaxTicks)
+                return fail("the run is longer than " + std::to_string(ReplayFile::kMaxTicks) +
+                            " ticks");
             break;
         }
         std::int64_t t = 0;
         if (w.size() < 2 || w[0].size() != 1 || !ToNumber(w[1], t) || t < 0)
             return fail("bad event");
         if (t < lastTick) return fail("events out of order");
+        if (t >= ReplayFile::kMaxTicks)
+            return fail("an event after tick " + std::to_string(ReplayFile::kMaxTicks));
+        eventsInTick = t == lastTick ? eventsInTick + 1 : 1;
+        if (eventsInTick > ReplayFile::kMaxEventsPerTick)
+            return fail("more than " + std::to_string(ReplayFile::kMaxEventsPerTick) +
+                        " events in tick " + std::to_string(t));
         lastTick = t;
         InputFrame& f = frameAt(t);
         const char kind = w[0][0];
@@ -229,7 +291,7 @@ std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {
         } else if (kind == 'S' && w.size() == 2) {
             f.submit = true;
         } else {
-            return fail("unknown event '" + line.substr(0, 40) + "'");
+            return fail("unknown event " + quoted());
         }
     }
     return r;

@@ -1,6 +1,7 @@
 // A recorded run: the seed, the options that shape the game, the stored values it read at
 // start, and every input event with its tick. Text, one record a line, strings in hex, so
-// a replay is the same byte for byte on every machine.
+// a replay is the same byte for byte on every machine. Error messages quote the file's
+// bytes escaped (EscapedText.h).
 //
 //   frying-station-replay 1
 //   game 0.1.0
@@ -17,6 +18,7 @@
 #include "engine/Store.h"
 
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <string>
 #include <variant>
@@ -31,6 +33,16 @@ struct RecordedFrame {
 
 struct ReplayFile {
     static constexpr int kFormat = 1;
+    // Far above any real game: a whole classic game played by the built-in player
+    // (64 420 ticks, 18 minutes) is 1.2 MB with 31 bytes in its longest line and at most
+    // 2 events in a tick (4 in a monkey's storm).
+    // Together they keep what a replay can make the game hold to a few hundred MB.
+    static constexpr std::int64_t kMaxBytes = 64LL << 20;
+    static constexpr std::size_t kMaxLineBytes = 64 << 10;
+    static constexpr std::int64_t kMaxTicks = 60LL * 60 * 60 * 6; // six hours of play
+    static constexpr int kMaxEventsPerTick = 256;
+    static constexpr std::size_t kMaxValues = 100000;
+    static constexpr std::size_t kMaxOptions = 16;
 
     std::string gameVersion;
     std::uint64_t seed = 1;
@@ -47,6 +59,8 @@ struct ReplayError {
     std::string message;
 };
 
+// Reads line by line and stops at the first bad one, or past one of the bounds above.
+std::variant<ReplayFile, ReplayError> ParseReplay(std::istream& in);
 std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text);
 // Whether a frame carries anything worth recording.
 bool HasInput(const InputFrame& frame);

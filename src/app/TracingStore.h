@@ -39,6 +39,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void Batch(const std::function<void()>& fn) override;
     std::vector<StoredValue> Snapshot() override;
+    void Poll() override { inner_->Poll(); }
 
 private:
     // Writes begin, runs the write, then writes "done" (or "thrown" and rethrows).

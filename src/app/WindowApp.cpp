@@ -81,7 +81,8 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
         world.RegisterScene(kDemoScene, [n](World& w) { BuildBenchScene(w, n); });
     }
     world.LoadScene(options.demo || options.benchSprites > 0 ? kDemoScene : kStartScene);
-    return RunWindowLoop(engine, options);
+    const int status = RunWindowLoop(engine, options);
+    return SaveRecording(engine.backend()) ? status : 1;
 }
 
 int RunWindowLoop(Engine& engine, const Options& options) {

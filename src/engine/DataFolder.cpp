@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
 
+#include "engine/Log.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,7 +20,13 @@ std::string DefaultDataFolder() {
     const std::string home = Env("HOME");
     if (!home.empty())
         return (std::filesystem::path(home) / ".local" / "share" / "frying-station").string();
-    return "./frying-station-data";
+    // A store that silently lands wherever the game was started is a store lost.
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    const std::string folder = (here / "frying-station-data").string();
+    Log::Write("Neither XDG_DATA_HOME nor HOME is set: keeping scores and settings in \"" + folder +
+               "\"");
+    return folder;
 }
 
 std::string StoreFileIn(const std::string& folder) {

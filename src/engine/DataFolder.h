@@ -11,8 +11,8 @@
 namespace fs {
 
 // "$XDG_DATA_HOME/frying-station", else "$HOME/.local/share/frying-station", else
-// "./frying-station-data". An empty or relative XDG_DATA_HOME is ignored, as the XDG
-// rules ask, and so is an empty HOME.
+// "<working folder>/frying-station-data" with one log line naming it. An empty or
+// relative XDG_DATA_HOME is ignored, as the XDG rules ask, and so is an empty HOME.
 std::string DefaultDataFolder();
 
 // "<folder>/store.db".

@@ -53,6 +53,7 @@ void Engine::Tick() {
     w.RunTimers();
     mixer_.Tick(w.deltaTime());
     backend_->audio().Tick(w.deltaTime());
+    store_->Poll();
     w.EndFrame();
 }
 

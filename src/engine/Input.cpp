@@ -127,11 +127,24 @@ void Input::RebuildTouches() {
 }
 
 void Input::PointerDown(const PointerEvent& e, World& world, Vector2 screenSize) {
+    const auto same = std::find_if(pointers_.begin(), pointers_.end(),
+                                   [&](const Pointer& p) { return p.id == e.id; });
+    // A second press of a pointer that is down is where it went: a move.
+    if (same != pointers_.end() && !same->ended) {
+        PointerMove(e, screenSize);
+        return;
+    }
+    if (same == pointers_.end() && pointers_.size() >= kMaxPointers) return;
     if (e.source == PointerSource::Mouse) {
         mouseDown_ = true;
         mouse_ = e.screen;
     }
-    pointers_.push_back({e.id, e.source, e.screen, e.screen, true, false});
+    // Pressed again after it ended this frame: the same touch begins anew, so the list
+    // holds each pointer once however many presses a frame brings.
+    if (same != pointers_.end())
+        *same = {e.id, e.source, e.screen, e.screen, true, false};
+    else
+        pointers_.push_back({e.id, e.source, e.screen, e.screen, true, false});
     RebuildTouches();         // the press hooks below read the touch they were pressed with
     if (primaryDown_) return; // only the first pointer presses things
     primaryDown_ = true;

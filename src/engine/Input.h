@@ -2,7 +2,8 @@
 // game's touch rules work with a mouse. The backend hands over raw events once per
 // tick; Input keeps the touches, the back key and the focused text field, and
 // delivers presses: UI widgets first (they catch the pointer), then the kitchen's
-// colliders (OnPointerDown / OnPointerDrag / OnPointerUp on the pressed object).
+// colliders (OnPointerDown / OnPointerDrag / OnPointerUp on the pressed object). A press
+// of a pointer that is already down counts as a move of it.
 //
 //   if (Input::touchCount() > 0) { Touch t = Input::GetTouch(0); ... t.deltaPosition ... }
 //   Vector3 p = Screen::ScreenToWorld(t.position);
@@ -15,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ public:
     bool wantsTextInput() const;
     // The object the current press went to (kitchen side), if any.
     GameObject* pressedObject() const { return pressed_.get(); }
+
+    // More fingers than any screen tracks; a press past them is ignored, so the work per
+    // event stays small whatever a backend or a replay sends.
+    static constexpr std::size_t kMaxPointers = 16;
 
 private:
     struct Pointer {

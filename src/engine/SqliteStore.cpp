@@ -19,9 +19,14 @@ namespace fsys = std::filesystem;
 // Written into the file header so a file of ours is told apart from any other database.
 constexpr int kApplicationId = 0x46727953; // "FryS"
 constexpr int kSchemaVersion = 1;
-// Long enough to wait out another process's commit, short enough not to freeze a frame
-// for good when something holds the file.
-constexpr int kBusyTimeoutMs = 2000;
+// At start the game may wait a moment for another process's commit to end; once it plays,
+// a write waits no longer than a small part of a frame and is held back instead.
+constexpr int kOpenBusyTimeoutMs = 1000;
+constexpr int kWriteBusyTimeoutMs = 4;
+// How often held-back writes are tried again while the lock stays taken, and how long
+// the last try at closing may wait.
+constexpr auto kRetryInterval = std::chrono::milliseconds(100);
+constexpr int kCloseBusyTimeoutMs = 1000;
 
 constexpr int kIntType = 0;
 constexpr int kStringType = 1;
@@ -67,6 +72,27 @@ std::string OneLine(const std::string& text) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fsys::exists(fsys::symlink_status(path, ec));
+}
+
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// A URI for the file, for the open flags a plain name cannot carry.
+std::string FileUri(const std::string& file, const char* query) {
+    std::string uri = "file:";
+    const std::string absolute = fsys::absolute(file).string();
+    static const char* digits = "0123456789ABCDEF";
+    for (const unsigned char c : absolute) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
 }
 
 // Renames the file and its SQLite side files to "<file>.broken-<time>". Returns the new
@@ -119,6 +145,12 @@ SqliteStore::SqliteStore(PassKey, std::string file) : file_(std::move(file)) {
 }
 
 SqliteStore::~SqliteStore() {
+    if (!held_.empty()) {
+        sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+        if (!RetryHeld(true))
+            Log::Write("Store file " + Quoted(file_) + " stayed locked by another program; " +
+                       std::to_string(held_.size()) + " changes made in this run were not saved");
+    }
     Disconnect();
 }
 
@@ -128,6 +160,11 @@ void SqliteStore::OpenFile() {
     // When this fails the open below fails too, and says so in SQLite's words.
     if (!parent.empty()) fsys::create_directories(parent, ec);
 
+    if (const std::optional<std::string> link = LinkProblem()) {
+        Log::Write("Store file " + Quoted(file_) + " " + *link + "; " + kMemoryOnly);
+        return;
+    }
+    const bool existed = Exists(file_);
     const std::optional<Problem> problem = Connect();
     if (!problem) return;
     Disconnect();
@@ -135,7 +172,14 @@ void SqliteStore::OpenFile() {
     const std::string unusable =
         "Store file " + Quoted(file_) + " could not be used (" + problem->reason + ")";
     if (!problem->moveAside) {
-        Log::Write(unusable + "; " + kMemoryOnly);
+        // A good file behind a passing fault still gives the player their values.
+        if (existed && ConnectReadOnly()) {
+            Log::Write(unusable + "; playing from what it holds, read-only, and keeping changes "
+                                  "in memory for this run");
+            return;
+        }
+        Disconnect();
+        Log::Write(unusable + "; left it as it is and " + kMemoryOnly);
         return;
     }
     std::string moveError;
@@ -155,6 +199,18 @@ void SqliteStore::OpenFile() {
                kMemoryOnly);
 }
 
+std::optional<std::string> SqliteStore::LinkProblem() const {
+    std::error_code ec;
+    const fsys::file_status status = fsys::symlink_status(file_, ec);
+    if (ec || status.type() != fsys::file_type::symlink) return std::nullopt;
+    // Following a link to nothing would create the store wherever the link points.
+    const fsys::file_status target = fsys::status(file_, ec);
+    if (!ec && fsys::is_regular_file(target)) return std::nullopt;
+    const fsys::path to = fsys::read_symlink(file_, ec);
+    return "is a link to " + Quoted(ec ? std::string("?") : to.string()) +
+           ", which is not an existing file";
+}
+
 std::optional<SqliteStore::Problem> SqliteStore::Connect() {
     std::error_code ec;
     if (fsys::is_directory(file_, ec)) return Problem{"a folder is in the way", true};
@@ -165,7 +221,10 @@ std::optional<SqliteStore::Problem> SqliteStore::Connect() {
     const int rc = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return ProblemFrom(rc, existed);
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    // SQLite quietly opens a file it may not write read-only; that is read-only play.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1)
+        return Problem{"it cannot be written: read-only", false};
+    sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
     // Until the file proves to be ours, closing it must not fold a journal into it or
     // delete one: what gets moved aside is what was there.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -187,7 +246,36 @@ std::optional<SqliteStore::Problem> SqliteStore::Connect() {
     if (auto problem = LoadValues()) return problem;
     if (auto problem = PrepareStatements()) return problem;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_.get(), kWriteBusyTimeoutMs);
     return std::nullopt;
+}
+
+bool SqliteStore::ConnectReadOnly() {
+    // Without write permission on the folder SQLite cannot make the side files a journal
+    // needs; a file with no journal beside it can still be read as it stands.
+    std::error_code ec;
+    const bool journalWaiting =
+        fsys::is_regular_file(file_ + "-wal", ec) && fsys::file_size(file_ + "-wal", ec) > 0;
+    for (const bool immutable : {false, true}) {
+        // Reading past another program's lock could see half of its write.
+        if (immutable && (journalWaiting || (db_ && IsBusy(sqlite3_extended_errcode(db_.get())))))
+            break;
+        Disconnect();
+        sqlite3* raw = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE;
+        const std::string uri = FileUri(file_, immutable ? "immutable=1" : "mode=ro");
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+        db_.reset(raw);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_busy_timeout(db_.get(), kOpenBusyTimeoutMs);
+        sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        bool fresh = false;
+        if (CheckSchema(true, fresh) || LoadValues()) continue;
+        readOnly_ = true;
+        return true;
+    }
+    Disconnect();
+    return false;
 }
 
 std::optional<SqliteStore::Problem> SqliteStore::CheckSchema(bool existed, bool& fresh) {
@@ -243,7 +331,12 @@ std::optional<SqliteStore::Problem> SqliteStore::LoadValues() {
         const int type = sqlite3_column_int(raw, 1);
         if (type == kIntType) {
             const sqlite3_int64 value = sqlite3_column_int64(raw, 2);
-            if (value >= INT_MIN && value <= INT_MAX) loaded.SetInt(key, static_cast<int>(value));
+            if (value >= INT_MIN && value <= INT_MAX)
+                loaded.SetInt(key, static_cast<int>(value));
+            else
+                Log::Write("Store file " + Quoted(file_) + " holds " + std::to_string(value) +
+                           " under " + Quoted(OneLine(key)) +
+                           ", too large for the game: it reads as absent");
         } else if (type == kStringType) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 3));
             loaded.SetString(key, std::string(text ? text : "", static_cast<std::size_t>(
@@ -290,11 +383,10 @@ SqliteStore::Problem SqliteStore::ProblemFrom(int rc, bool existed) const {
     case SQLITE_LOCKED:
         // Another process is in the middle of using a good file: leave it where it is.
         return {"another program holds it locked: " + detail, false};
-    case SQLITE_NOMEM:
-        return {detail, false};
     default:
+        // A disk error, a full disk, a lock or a permission passes; the file may be fine.
         if (!existed) return {"it could not be created: " + detail, false};
-        return {"it could not be opened: " + detail, true};
+        return {"it could not be opened: " + detail, false};
     }
 }
 
@@ -319,44 +411,77 @@ bool SqliteStore::HasKey(const std::string& key) {
 
 void SqliteStore::SetInt(const std::string& key, int value) {
     cache_.SetInt(key, value);
-    if (!Writable()) return;
-    sqlite3_stmt* statement = putInt_.get();
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(statement, 2, value);
-    Run(statement);
+    Apply({key, value});
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
     cache_.SetString(key, value);
-    if (!Writable()) return;
-    sqlite3_stmt* statement = putString_.get();
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    Run(statement);
+    Apply({key, value});
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
     // Always told to the file: after a failed write the file may hold what memory does not.
-    if (!Writable()) return;
-    sqlite3_stmt* statement = erase_.get();
+    Apply({key, std::nullopt});
+}
+
+void SqliteStore::Apply(Write write) {
+    if (!db_ || readOnly_) return;
+    if (batchDepth_ > 0) {
+        if (Writable()) RunWrite(write);
+        batchWrites_.push_back(std::move(write));
+        return;
+    }
+    // Behind a held-back change a write waits its turn, or the file would end up in
+    // another order than the game wrote it.
+    if (!RetryHeld(false)) {
+        held_.push_back({{std::move(write)}, false});
+        return;
+    }
+    if (IsBusy(RunWrite(write))) {
+        held_.push_back({{std::move(write)}, false});
+        ReportHeldBack();
+    }
+}
+
+int SqliteStore::RunWrite(const Write& write) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string& key = write.key;
+    if (!write.value) {
+        statement = erase_.get();
+    } else if (const int* number = std::get_if<int>(&*write.value)) {
+        statement = putInt_.get();
+        sqlite3_bind_int(statement, 2, *number);
+    } else {
+        statement = putString_.get();
+        const std::string& text = std::get<std::string>(*write.value);
+        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Run(statement);
+    return Run(statement);
 }
 
 void SqliteStore::Batch(const std::function<void()>& fn) {
-    if (!db_) {
+    if (!db_ || readOnly_) {
         cache_.Batch(fn);
         return;
     }
     const bool outermost = batchDepth_ == 0;
-    if (outermost) batchFailed_ = false;
+    if (outermost) {
+        batchFailed_ = false;
+        batchBusy_ = false;
+        batchWrites_.clear();
+        // Held-back changes go first; while they wait, this batch waits behind them.
+        if (!RetryHeld(false)) batchFailed_ = batchBusy_ = true;
+    }
+    const std::size_t mark = batchWrites_.size();
     ++batchDepth_;
     if (Writable()) Run(outermost ? begin_.get() : savepoint_.get());
     try {
         cache_.Batch(fn);
     } catch (...) {
         --batchDepth_;
+        batchWrites_.resize(mark);
         AbandonBatch(outermost);
         throw;
     }
@@ -367,7 +492,8 @@ void SqliteStore::Batch(const std::function<void()>& fn) {
 void SqliteStore::AbandonBatch(bool outermost) {
     if (outermost) {
         if (InTransaction()) Run(rollback_.get());
-        batchFailed_ = false;
+        batchFailed_ = batchBusy_ = false;
+        batchWrites_.clear();
     } else if (Writable()) {
         Run(rollbackTo_.get());
         Run(release_.get());
@@ -382,28 +508,80 @@ void SqliteStore::ConcludeBatch(bool outermost) {
     // A batch with a failed write goes nowhere: the file never holds half of one.
     if (!batchFailed_) Run(commit_.get());
     if (InTransaction()) Run(rollback_.get());
-    batchFailed_ = false;
+    if (batchBusy_) {
+        held_.push_back({std::move(batchWrites_), true});
+        ReportHeldBack();
+    }
+    batchWrites_.clear();
+    batchFailed_ = batchBusy_ = false;
 }
 
 bool SqliteStore::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_.get()) == 0;
 }
 
-void SqliteStore::Run(sqlite3_stmt* statement) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReportFailure(rc);
+int SqliteStore::Run(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) rc = SQLITE_DONE;
+    if (rc != SQLITE_DONE) ReportFailure(rc);
     sqlite3_reset(statement);
     // The bound key and value were only lent (SQLITE_STATIC).
     sqlite3_clear_bindings(statement);
+    return rc;
 }
 
 void SqliteStore::ReportFailure(int rc) {
-    if (batchDepth_ > 0) batchFailed_ = true;
+    if (batchDepth_ > 0) {
+        batchFailed_ = true;
+        if (IsBusy(rc)) batchBusy_ = true;
+    }
+    if (IsBusy(rc)) return; // held back and told once, not lost
     if (!reportedFailures_.insert(rc).second) return;
     Log::Write("Store file " + Quoted(file_) + " refused a write (" +
                OneLine(sqlite3_errmsg(db_.get())) + ", SQLite code " + std::to_string(rc) +
                "); the value is kept in memory for this run and further failures like this are "
                "not logged");
+}
+
+void SqliteStore::ReportHeldBack() {
+    lastRetry_ = std::chrono::steady_clock::now();
+    if (!reportedFailures_.insert(SQLITE_BUSY).second) return;
+    Log::Write("Store file " + Quoted(file_) +
+               " is locked by another program; changes wait in memory and are saved when it "
+               "lets go");
+}
+
+void SqliteStore::Poll() {
+    RetryHeld(false);
+}
+
+bool SqliteStore::RetryHeld(bool force) {
+    if (held_.empty()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && now - lastRetry_ < kRetryInterval) return false;
+    lastRetry_ = now;
+    while (!held_.empty()) {
+        // Anything but a lock is a failure like any other write's: logged, kept in memory.
+        if (IsBusy(RunHeld(held_.front()))) return false;
+        held_.pop_front();
+    }
+    return true;
+}
+
+int SqliteStore::RunHeld(const HeldChange& change) {
+    ++batchDepth_; // failures are the batch's, not logged as held back again
+    batchFailed_ = batchBusy_ = false;
+    if (change.batch) Run(begin_.get());
+    for (const Write& write : change.writes) {
+        if (batchFailed_) break;
+        RunWrite(write);
+    }
+    if (change.batch && !batchFailed_) Run(commit_.get());
+    if (InTransaction()) Run(rollback_.get());
+    const bool busy = batchBusy_;
+    --batchDepth_;
+    batchFailed_ = batchBusy_ = false;
+    return busy ? SQLITE_BUSY : SQLITE_OK;
 }
 
 } // namespace fs

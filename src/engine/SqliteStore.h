@@ -4,22 +4,32 @@
 //   store->SetInt("soundOn", 0);              // in the file and synced when it returns
 //   store->Batch([&] { ...80 writes... });    // one transaction: all of them or none
 //
-// Every value is also held in memory, so reads never touch the disk. A file that is not
-// a database, is damaged or belongs to someone else is moved aside
-// ("store.db.broken-20261223-065500") with one log line and a fresh store takes its place;
-// when even that is impossible the store keeps everything in memory for the run. A write
-// the disk refuses is logged once per kind of failure, and the value stays readable from
-// memory. A store is used from one thread; every process (the game, a crash driver) opens
-// its own, and Open keeps no state outside the object it returns.
+// Every value is also held in memory, so reads never touch the disk. Only a file that
+// SQLite calls not a database or damaged, or one of another program or layout, is moved
+// aside ("store.db.broken-20261223-065500") with one log line and a fresh store takes its
+// place. Any other trouble (an I/O error, a full disk, no permission, a lock) leaves the
+// file exactly as it is: the game plays from what it can read of it (read-only) or from
+// defaults, keeps its changes in memory for the run and logs one line; the next start
+// uses the file again. A link is followed only to a file that exists. A write the disk
+// refuses is logged once per kind of failure, and the value stays readable from memory.
+// A write that finds the file locked by another program waits a few milliseconds at
+// most, then is held in memory and retried (by Poll, by the next write, at the latest when
+// the store closes) in the order it was made; a batch stays one transaction.
+// A store is used from one thread; every process (the game, a crash driver) opens its
+// own, and Open keeps no state outside the object it returns.
 #pragma once
 
 #include "engine/MemoryStore.h"
 #include "engine/Store.h"
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,15 +61,30 @@ public:
     // (in the file and in memory) and the exception goes on.
     void Batch(const std::function<void()>& fn) override;
     std::vector<StoredValue> Snapshot() override;
+    void Poll() override;
 
     const std::string& file() const { return file_; }
     // True when the file could not be used at all and nothing reaches the disk.
     bool inMemoryOnly() const { return db_ == nullptr; }
+    // True when the file's values were loaded but nothing is written back to it.
+    bool readOnly() const { return readOnly_; }
+    // Writes held back because another program had the file locked.
+    std::size_t heldBack() const { return held_.size(); }
 
 private:
     struct Problem {
         std::string reason;
-        bool moveAside; // false when the file is fine but busy, or was never there
+        bool moveAside; // only for a file that is not a store of ours at all
+    };
+    // One write as the file is told it: a value, or nothing for a delete.
+    struct Write {
+        std::string key;
+        std::optional<std::variant<int, std::string>> value;
+    };
+    // A single write or a whole batch, waiting for the lock to come free.
+    struct HeldChange {
+        std::vector<Write> writes;
+        bool batch = false;
     };
     struct DbCloser {
         void operator()(sqlite3* db) const;
@@ -70,16 +95,24 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     void OpenFile();
+    std::optional<std::string> LinkProblem() const;
     std::optional<Problem> Connect();
+    bool ConnectReadOnly();
     std::optional<Problem> CheckSchema(bool existed, bool& fresh);
     std::optional<Problem> LoadValues();
     std::optional<Problem> PrepareStatements();
     Problem ProblemFrom(int rc, bool existed) const;
     void Disconnect();
 
-    bool Writable() const { return db_ && !batchFailed_; }
-    void Run(sqlite3_stmt* statement);
+    bool Writable() const { return db_ && !readOnly_ && !batchFailed_; }
+    void Apply(Write write);
+    int RunWrite(const Write& write);
+    int Run(sqlite3_stmt* statement);
     void ReportFailure(int rc);
+    void ReportHeldBack();
+    // Tries the held-back changes in order; false when some are still held.
+    bool RetryHeld(bool force);
+    int RunHeld(const HeldChange& change);
     void AbandonBatch(bool outermost);
     void ConcludeBatch(bool outermost);
     bool InTransaction() const;
@@ -89,6 +122,11 @@ private:
     std::set<int> reportedFailures_; // one log line per kind of failure
     int batchDepth_ = 0;
     bool batchFailed_ = false; // a write inside the running batch failed: it all goes
+    bool batchBusy_ = false;   // ... because of a lock: it is held back and retried
+    bool readOnly_ = false;
+    std::vector<Write> batchWrites_; // the running batch's writes, to hold back if locked
+    std::deque<HeldChange> held_;
+    std::chrono::steady_clock::time_point lastRetry_{};
 
     // Declared after db_ so they are finalised before the connection closes.
     std::unique_ptr<sqlite3, DbCloser> db_;

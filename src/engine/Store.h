@@ -8,7 +8,9 @@
 // and so does GetString on an integer; a Set of the other type replaces the value.
 // The desktop store is SQLite in the user's data folder (SqliteStore); tests use
 // MemoryStore. No store error ever ends the program: a failed write is logged and
-// the game goes on with what it has in memory.
+// the game goes on with what it has in memory. A store may hold a write back for a
+// moment (another program has the file locked); Poll, which the engine calls once a
+// tick, lets it try again.
 #pragma once
 
 #include <functional>
@@ -40,6 +42,8 @@ public:
     virtual void Batch(const std::function<void()>& fn) = 0;
     // Every value, sorted by key: what a replay carries so it plays on the same data.
     virtual std::vector<StoredValue> Snapshot() = 0;
+    // Retries whatever the store held back; cheap when there is nothing to do.
+    virtual void Poll() {}
 };
 
 } // namespace fs

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
+#include <streambuf>
+
 namespace fs {
 namespace {
 
@@ -64,6 +67,14 @@ TEST_P(BadReplays, GetOneClearMessage) {
 }
 
 const std::string kGood = Sample().Write();
+const std::string kHead = "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\n";
+
+std::string Repeated(const std::string& line, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i)
+        out += line;
+    return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadReplays,
@@ -95,8 +106,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"EndBeforeLastEvent",
                   "frying-station-replay 1\ngame 0.1.0\nseed 1\nscreen 10 10 96\nevents\n"
                   "K 50\nend 10\n",
-                  "end"}),
+                  "end"},
+        BadReplay{"EndPastTheLongestRun", kHead + "events\nend 2000000000\n", "longer than"},
+        BadReplay{"EventPastTheLongestRun", kHead + "events\nK 1296000\nend 1296001\n",
+                  "after tick"},
+        BadReplay{"TooManyEventsInATick",
+                  kHead + "events\n" + Repeated("P 7 d 1 t 1 1\n", 257) + "end 9\n",
+                  "more than 256 events in tick 7"},
+        BadReplay{"EndlessLine", kHead + std::string(70000, 'x'), "line 5: the line is longer"},
+        BadReplay{"EndlessValues", kHead + Repeated("value i 6b 1\n", 100001),
+                  "more options or stored values"},
+        BadReplay{"RawBytesAreEscaped", kHead + "events\nZ 1 \x1b[2J\xff\xc3\xa9\n",
+                  "unknown event 'Z 1 \\x1b[2J\\xff\xc3\xa9'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Input with no end, as /dev/zero or /dev/urandom give it: the start once, then the
+// same bytes over and over.
+class Endless : public std::streambuf {
+public:
+    Endless(std::string start, std::string pattern)
+        : start_(std::move(start)), pattern_(std::move(pattern)) {}
+    std::size_t read = 0;
+
+protected:
+    int_type underflow() override {
+        std::string& next = start_.empty() ? pattern_ : start_;
+        if (&next == &start_) std::swap(start_, current_);
+        std::string& text = &next == &pattern_ ? pattern_ : current_;
+        setg(text.data(), text.data(), text.data() + text.size());
+        read += text.size();
+        return traits_type::to_int_type(text[0]);
+    }
+
+private:
+    std::string start_, current_, pattern_;
+};
+
+TEST(ReplayFileTest, EndlessInputStopsAtABound) {
+    const std::string longOption = "option mode " + std::string(60000, 'a') + "\n";
+    const std::pair<std::string, std::string> inputs[] = {
+        {"", std::string(4096, '\0')}, // no newline ever
+        {kHead, longOption},           // good lines for ever
+    };
+    for (const auto& [start, pattern] : inputs) {
+        Endless source(start, pattern);
+        std::istream in(&source);
+        auto parsed = ParseReplay(in);
+        ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed));
+        EXPECT_LE(source.read, static_cast<std::size_t>(ReplayFile::kMaxBytes) + pattern.size());
+    }
+}
 
 } // namespace
 } // namespace fs

@@ -18,7 +18,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 ChildProcess ChildProcess::Run(const std::vector<std::string>& argv, const std::string& stdoutFile,
-                               const std::string& stderrFile) {
+                               const std::string& stderrFile,
+                               const std::function<void(int pid)>& whileRunning) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -32,6 +33,7 @@ ChildProcess ChildProcess::Run(const std::vector<std::string>& argv, const std::
     ChildProcess c;
     pid_t pid = 0;
     if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+        if (whileRunning) whileRunning(pid);
         int status = 0;
         waitpid(pid, &status, 0);
         c.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

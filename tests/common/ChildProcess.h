@@ -5,6 +5,7 @@
 //   EXPECT_EQ(game.status, 0);
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ struct ChildProcess {
     std::string out;
     std::string err;
 
+    // whileRunning, when given, is called with the child's pid before it is waited for
+    // (to send it a signal, say).
     static ChildProcess Run(const std::vector<std::string>& argv, const std::string& stdoutFile,
-                            const std::string& stderrFile);
+                            const std::string& stderrFile,
+                            const std::function<void(int pid)>& whileRunning = nullptr);
 };
 
 std::string ReadWholeFile(const std::string& path);

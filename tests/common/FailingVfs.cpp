@@ -10,6 +10,9 @@ sqlite3_io_methods FailingVfs::methods_{};
 sqlite3_vfs* FailingVfs::real_ = nullptr;
 int FailingVfs::writeCode_ = SQLITE_OK;
 int FailingVfs::syncCode_ = SQLITE_OK;
+int FailingVfs::readCode_ = SQLITE_OK;
+int FailingVfs::openCode_ = SQLITE_OK;
+bool FailingVfs::readOnly_ = false;
 int FailingVfs::refusals_ = 0;
 
 namespace {
@@ -34,7 +37,8 @@ const sqlite3_io_methods* RealMethods(sqlite3_file* file) {
 FailingVfs::FailingVfs() {
     if (real_) throw std::logic_error("one FailingVfs at a time");
     real_ = sqlite3_vfs_find(nullptr);
-    writeCode_ = syncCode_ = SQLITE_OK;
+    writeCode_ = syncCode_ = readCode_ = openCode_ = SQLITE_OK;
+    readOnly_ = false;
     refusals_ = 0;
 
     vfs_ = *real_;
@@ -47,7 +51,9 @@ FailingVfs::FailingVfs() {
         return real_->xDelete(real_, name, syncDir);
     };
     vfs_.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* out) {
-        return real_->xAccess(real_, name, flags, out);
+        const int rc = real_->xAccess(real_, name, flags, out);
+        if (readOnly_ && flags == SQLITE_ACCESS_READWRITE) *out = 0;
+        return rc;
     };
     vfs_.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
         return real_->xFullPathname(real_, name, size, out);
@@ -72,6 +78,10 @@ FailingVfs::FailingVfs() {
     methods_.iVersion = 3;
     methods_.xClose = [](sqlite3_file* f) { return RealMethods(f)->xClose(Real(f)); };
     methods_.xRead = [](sqlite3_file* f, void* data, int size, sqlite3_int64 offset) {
+        if (readCode_ != SQLITE_OK) {
+            ++refusals_;
+            return readCode_;
+        }
         return RealMethods(f)->xRead(Real(f), data, size, offset);
     };
     methods_.xWrite = [](sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
@@ -138,6 +148,12 @@ int FailingVfs::Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int fla
     auto* shim = reinterpret_cast<ShimFile*>(file);
     shim->base.pMethods = nullptr;
     shim->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kShimSize);
+    if (openCode_ != SQLITE_OK) {
+        ++refusals_;
+        return openCode_;
+    }
+    if (readOnly_)
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = real_->xOpen(real_, name, shim->real, flags, outFlags);
     // SQLite closes a handle with methods even when the open failed, so mirror the real one.
     if (shim->real->pMethods) shim->base.pMethods = &methods_;

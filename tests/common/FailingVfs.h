@@ -1,5 +1,7 @@
-// A SQLite file layer that refuses writes or syncs on request, so the tests can make
-// "the disk is full" or "the disk broke" happen without filling or breaking a disk.
+// A SQLite file layer that refuses opens, reads, writes or syncs on request, or opens
+// every file read-only, so the tests can make "the disk is full", "the disk broke",
+// "no permission" or "a read-only mount" happen without filling or breaking a disk (and
+// even when the tests run as root).
 //
 //   FailingVfs vfs;                      // SQLite's default while it lives
 //   auto store = SqliteStore::Open(f);   // goes through it
@@ -23,6 +25,10 @@ public:
     // The SQLite result code every write (or sync) returns from now on; SQLITE_OK stops it.
     void FailWrites(int code) { writeCode_ = code; }
     void FailSyncs(int code) { syncCode_ = code; }
+    void FailReads(int code) { readCode_ = code; }
+    void FailOpens(int code) { openCode_ = code; }
+    // Every file opened from now on is opened read-only, as on a read-only mount.
+    void OpenReadOnly(bool on) { readOnly_ = on; }
     // How many writes and syncs were refused so far.
     int refusals() const { return refusals_; }
 
@@ -35,6 +41,9 @@ private:
     static sqlite3_vfs* real_;
     static int writeCode_;
     static int syncCode_;
+    static int readCode_;
+    static int openCode_;
+    static bool readOnly_;
     static int refusals_;
 };
 

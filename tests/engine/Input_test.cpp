@@ -82,5 +82,30 @@ TEST_F(InputTest, APanelOnTopCatchesThePressAndAButtonClicksOnRelease) {
     EXPECT_TRUE(reader->seen.empty()); // a disabled button still covers what is under it
 }
 
+TEST_F(InputTest, APressOfAPointerThatIsDownIsAMoveOfIt) {
+    headless->Press({600, 360}, PointerSource::Touch, 2);
+    Tick();
+    reader->seen.clear();
+    headless->Press({620, 360}, PointerSource::Touch, 2);
+    Tick();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(reader->seen, std::vector<std::string>{"drag 1 620"}) << "no second press";
+}
+
+TEST_F(InputTest, AFrameOfManyPressesHoldsEachPointerOnceAndAFewAtMost) {
+    // What a flood of events in one tick leaves: the work for each event stays small.
+    for (int i = 0; i < 5000; ++i) {
+        headless->Press({600, 360}, PointerSource::Touch, 1);
+        headless->Release();
+        headless->Press({10, 10}, PointerSource::Touch, 100 + i);
+    }
+    Tick();
+    EXPECT_EQ(Input::touchCount(), static_cast<int>(Input::kMaxPointers));
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began) << "pressed and let go this frame";
+    EXPECT_EQ(reader->seen.front(), "down 1 600");
+}
+
 } // namespace
 } // namespace fs

@@ -1,6 +1,7 @@
-// The file store's own promises: a file it cannot use is moved aside and replaced, a
-// disk that refuses writes costs one log line per kind and no values, and no file is
-// ever left half-written by a write or a batch.
+// The file store's own promises: a file that is not a store of ours is moved aside and
+// replaced, a good file behind a passing fault is left exactly as it is, a disk that
+// refuses writes costs one log line per kind and no values, a lock costs no frame and no
+// write, and no file is ever left half-written by a write or a batch.
 #include "common/FailingVfs.h"
 #include "common/TempFolder.h"
 #include "engine/Log.h"
@@ -10,12 +11,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs {
@@ -198,25 +202,232 @@ TEST(SqliteStore, FallsBackToMemoryWhenTheFileCannotBeMade) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(SqliteStore, LeavesAGoodFileThatAnotherProgramHoldsLocked) {
+// A good store (key3 holds 60 'v's) met at start by a fault that passes: what makes the
+// fault, and what it stops the store from doing. The fault lasts while the returned
+// holder lives.
+struct PassingFault {
+    const char* name;
+    std::function<std::shared_ptr<void>(const std::string& file, FailingVfs& vfs)> make;
+    const char* cause; // in the one log line
+    bool valuesLoaded; // the run still plays from the file's values
+};
+
+std::shared_ptr<void> Holding(sqlite3* db) {
+    return std::shared_ptr<void>(db, [](void* p) { sqlite3_close(static_cast<sqlite3*>(p)); });
+}
+
+void OldJournalMode(const std::string& file) {
+    RunSql(file, "PRAGMA journal_mode = DELETE;");
+}
+
+const PassingFault kPassingFaults[] = {
+    {"IoErrorOnFirstRead",
+     [](const std::string&, FailingVfs& vfs) {
+         vfs.FailReads(SQLITE_IOERR_READ);
+         return std::shared_ptr<void>();
+     },
+     "I/O error", false},
+    {"DiskFullInOldJournalMode",
+     [](const std::string& f, FailingVfs& vfs) {
+         OldJournalMode(f);
+         vfs.FailWrites(SQLITE_FULL);
+         return std::shared_ptr<void>();
+     },
+     "full", true},
+    {"JournalNameTakenByAFolder",
+     [](const std::string& f, FailingVfs&) {
+         fsys::create_directory(f + "-wal");
+         return std::shared_ptr<void>(nullptr, [f](void*) { fsys::remove(f + "-wal"); });
+     },
+     "could not be opened", true},
+    {"ReadOnlyInOldJournalMode",
+     [](const std::string& f, FailingVfs& vfs) {
+         OldJournalMode(f);
+         vfs.OpenReadOnly(true);
+         return std::shared_ptr<void>();
+     },
+     "read-only", true},
+    {"ReadOnlyMount",
+     [](const std::string&, FailingVfs& vfs) {
+         vfs.OpenReadOnly(true);
+         return std::shared_ptr<void>();
+     },
+     "read-only", true},
+    {"PermissionDenied",
+     [](const std::string&, FailingVfs& vfs) {
+         vfs.FailOpens(SQLITE_CANTOPEN);
+         return std::shared_ptr<void>();
+     },
+     "unable to open", false},
+    {"LockedByAnotherProgram",
+     [](const std::string& f, FailingVfs&) {
+         sqlite3* holder = nullptr;
+         sqlite3_open(f.c_str(), &holder);
+         sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                      nullptr);
+         return Holding(holder);
+     },
+     "locked", false},
+};
+
+class SqliteStorePassingFault : public ::testing::TestWithParam<PassingFault> {
+protected:
+    TempFolder folder_;
+    const std::string file_ = folder_ / "store.db";
+    FailingVfs vfs_;
+};
+
+TEST_P(SqliteStorePassingFault, LeavesTheFileAsItIsAndTheNextStartUsesIt) {
+    WriteGoodStore(file_);
+    std::shared_ptr<void> fault = GetParam().make(file_, vfs_);
+    const std::optional<std::string> before = ReadFile(file_);
+    {
+        LogCapture log;
+        auto store = SqliteStore::Open(file_);
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0];
+        EXPECT_NE(line.find("\"" + file_ + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(GetParam().cause), std::string::npos) << line;
+        EXPECT_EQ(line.find("moved"), std::string::npos) << line;
+        EXPECT_EQ(store->GetString("key3", ""),
+                  GetParam().valuesLoaded ? std::string(60, 'v') : "");
+        store->SetInt("during", 1);
+        store->DeleteKey("key4");
+        EXPECT_EQ(store->GetInt("during", 0), 1);
+        EXPECT_FALSE(store->HasKey("key4"));
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    EXPECT_EQ(ReadFile(file_), before) << "untouched";
+    EXPECT_TRUE(MovedAside(folder_).empty());
+
+    fault.reset();
+    vfs_.FailReads(SQLITE_OK);
+    vfs_.FailWrites(SQLITE_OK);
+    vfs_.FailOpens(SQLITE_OK);
+    vfs_.OpenReadOnly(false);
+    LogCapture log;
+    auto store = SqliteStore::Open(file_);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+    EXPECT_FALSE(store->readOnly());
+    EXPECT_EQ(store->GetString("key4", ""), std::string(60, 'v'));
+    EXPECT_FALSE(store->HasKey("during")) << "that run kept its changes in memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SqliteStorePassingFault, ::testing::ValuesIn(kPassingFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteStore, FollowsALinkOnlyToAFileThatExists) {
+    TempFolder folder;
+    const std::string real = folder / "elsewhere/real.db";
+    fsys::create_directories(folder / "data");
+    const std::string link = folder / "data/store.db";
+    fsys::create_symlink(real, link);
+    {
+        LogCapture log;
+        auto store = SqliteStore::Open(link);
+        EXPECT_TRUE(store->inMemoryOnly());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("link"), std::string::npos) << log.lines()[0];
+        store->SetInt("k", 1);
+    }
+    EXPECT_FALSE(fsys::exists(folder / "elsewhere")) << "nothing made where it points";
+    EXPECT_TRUE(fsys::is_symlink(link));
+
+    fsys::create_directories(folder / "elsewhere");
+    WriteGoodStore(real);
+    LogCapture log;
+    auto store = SqliteStore::Open(link);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+    EXPECT_EQ(store->GetString("key3", ""), std::string(60, 'v'));
+}
+
+TEST(SqliteStore, ANumberTooLargeForTheGameReadsAsAbsentWithOneLineNamingTheKey) {
     TempFolder folder;
     const std::string file = folder / "store.db";
     WriteGoodStore(file);
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    {
-        LogCapture log;
-        auto store = SqliteStore::Open(file);
-        EXPECT_TRUE(store->inMemoryOnly());
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].find("locked"), std::string::npos) << log.lines()[0];
+    RunSql(file, "INSERT INTO kv VALUES('BestScore', 0, 4294967296, NULL);"
+                 "INSERT INTO kv VALUES('Fine', 0, -2147483648, NULL);");
+    LogCapture log;
+    auto store = SqliteStore::Open(file);
+    EXPECT_FALSE(store->HasKey("BestScore"));
+    EXPECT_EQ(store->GetInt("BestScore", 7), 7);
+    EXPECT_EQ(store->GetInt("Fine", 0), -2147483647 - 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("\"BestScore\""), std::string::npos) << log.lines()[0];
+}
+
+// Another program holds the write lock while the game writes.
+class SqliteStoreLocked : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &holder_), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    sqlite3_close(holder);
-    EXPECT_TRUE(MovedAside(folder).empty());
-    EXPECT_EQ(SqliteStore::Open(file)->GetString("key3", ""), std::string(60, 'v'));
+    void TearDown() override { sqlite3_close(holder_); }
+    void LetGo() {
+        ASSERT_EQ(sqlite3_exec(holder_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    // What a fresh reader finds in the file right now.
+    std::optional<long long> OnDisk(const char* key) {
+        sqlite3* reader = nullptr;
+        sqlite3_open(file_.c_str(), &reader);
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT ivalue FROM kv WHERE key = ?1", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, key, -1, SQLITE_STATIC);
+        std::optional<long long> value;
+        if (sqlite3_step(q) == SQLITE_ROW) value = sqlite3_column_int64(q, 0);
+        sqlite3_finalize(q);
+        sqlite3_close(reader);
+        return value;
+    }
+
+    TempFolder folder_;
+    const std::string file_ = folder_ / "store.db";
+    std::unique_ptr<SqliteStore> store_ = SqliteStore::Open(file_);
+    sqlite3* holder_ = nullptr;
+};
+
+TEST_F(SqliteStoreLocked, WritesWaitInMemoryWithoutStallingAndLandInOrder) {
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    store_->SetInt("a", 1);
+    store_->SetInt("a", 2);
+    store_->Batch([&] {
+        for (int i = 0; i < 20; ++i)
+            store_->SetInt("b" + std::to_string(i), i);
+        store_->DeleteKey("a");
+    });
+    store_->SetInt("c", 3);
+    store_->Poll();
+    // Before, each of these waited out a two-second timeout.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(store_->GetInt("c", 0), 3);
+    EXPECT_FALSE(store_->HasKey("a"));
+    EXPECT_GT(store_->heldBack(), 0u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("locked"), std::string::npos) << log.lines()[0];
+
+    LetGo();
+    for (int i = 0; i < 100 && store_->heldBack() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        store_->Poll();
+    }
+    EXPECT_EQ(store_->heldBack(), 0u);
+    EXPECT_EQ(OnDisk("a"), std::nullopt) << "the delete came after both sets";
+    EXPECT_EQ(OnDisk("b19"), 19);
+    EXPECT_EQ(OnDisk("c"), 3);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(SqliteStoreLocked, WritesStillHeldAtCloseAreSavedOnceTheLockGoes) {
+    store_->SetInt("late", 5);
+    std::thread release([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        LetGo();
+    });
+    store_.reset(); // waits a moment for the lock at close
+    release.join();
+    EXPECT_EQ(OnDisk("late"), 5);
 }
 
 class SqliteStoreFailingDisk : public ::testing::Test {
