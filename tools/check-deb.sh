@@ -3,8 +3,10 @@
 # ../shared/tools/fresh-debian): builds the package, takes away every package the build
 # brought in, installs the .deb with apt-get (so its dependencies alone must make the game
 # run), then runs the menu entry's command with --version and a short headless game.
-# Usage: tools/check-deb.sh [PACKAGE.deb]      With a .deb given, only installs and checks it.
-# Needs root (or sudo). Prints the installed size.
+# Usage: [JOBS=N] tools/check-deb.sh [PACKAGE.deb]   With a .deb, only installs and checks it.
+# Needs root (or sudo). Prints the installed size. Run it first in the chroot: what an earlier
+# command installed there stays, and could hide a dependency the package forgot.
+#   ../shared/tools/fresh-debian env JOBS=3 tools/check-deb.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo_cmd=()
@@ -18,7 +20,7 @@ if [ -z "$deb" ]; then
   dpkg-query -W -f='${Package}\n' | sort >"$before"
   tools/install-deps.sh package
   cmake --preset release >/dev/null
-  cmake --build --preset release
+  cmake --build --preset release -j "${JOBS:-$(nproc)}"
   rm -rf build/release/package
   cpack --config build/release/CPackConfig.cmake -B build/release/package >/dev/null
   deb=$(ls build/release/package/frying-station_*.deb)
