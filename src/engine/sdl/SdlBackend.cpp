@@ -121,13 +121,18 @@ void SdlBackend::SetFullscreen(bool on) {
     }
     // SDL would report the whole screen for a window nobody resized; the bare X server
     // does move and size a window at once, and the events then tell the truth.
-    SDL_SetWindowBordered(w, on ? SDL_FALSE : SDL_TRUE);
     if (on) {
         SDL_Rect b{0, 0, 0, 0};
-        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &b) != 0) return;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &b) != 0) {
+            Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+            state_.fullscreen = false;
+            return;
+        }
+        SDL_SetWindowBordered(w, SDL_FALSE);
         SDL_SetWindowPosition(w, b.x, b.y);
         SDL_SetWindowSize(w, b.w, b.h);
     } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
         SDL_SetWindowSize(w, state_.width, state_.height);
         if (state_.position) SDL_SetWindowPosition(w, state_.position->x, state_.position->y);
     }
