@@ -26,6 +26,7 @@ if [ -z "$deb" ]; then
   deb=$(ls build/release/package/frying-station_*.deb)
   # What the build installed must not hide a dependency the package forgot.
   brought=$(dpkg-query -W -f='${Package}\n' | sort | comm -13 "$before" -)
+  echo "Taking away the $(wc -w <<<"$brought") packages the build brought"
   if [ -n "$brought" ]; then
     # shellcheck disable=SC2086
     "${sudo_cmd[@]}" apt-get purge -y -qq $brought >/dev/null
