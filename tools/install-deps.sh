@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
-# Usage: tools/install-deps.sh [build|test]
+# Usage: tools/install-deps.sh [build|package|test]
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev libicu-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libx11-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
+if [ "${1:-build}" = package ]; then
+  # The manual page, and the .deb (dpkg-shlibdeps in dpkg-dev and file derive its dependencies).
+  packages+=(help2man dpkg-dev file)
+fi
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format git)
+  # The desktop files' validators, the real-window play test's X input, the manual page.
+  packages+=(desktop-file-utils appstream xdotool help2man)
 fi
 
 missing=()

@@ -8,6 +8,7 @@
 #include "app/OutputFile.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
+#include "app/ScreenMap.h"
 #include "app/TracingStore.h"
 #include "autoplay/AutoplayBackend.h"
 #include "autoplay/SoakRun.h"
@@ -135,6 +136,8 @@ std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend
         backend = std::make_unique<RecordingBackend>(std::move(backend), std::move(header),
                                                      setup.options.record);
     }
+    if (!setup.options.uiMap.empty())
+        backend = std::make_unique<ScreenMapBackend>(std::move(backend), setup.options.uiMap);
     return backend;
 }
 

@@ -137,6 +137,11 @@ const std::vector<OptionSpec>& Specs() {
              o.storeTrace = v;
              return NeedNonEmpty("--store-trace", v);
          }},
+        {"--ui-map", "FILE", "testing aid: keep where the screen's buttons and foods are in FILE",
+         [](Options& o, const std::string& v) {
+             o.uiMap = v;
+             return NeedNonEmpty("--ui-map", v);
+         }},
         {"--windowed", nullptr, "open in a window (the default)",
          [](Options& o, const std::string&) {
              o.windowed = true;

@@ -34,6 +34,8 @@ struct Options {
     long long soakSeconds = 0;
     // Testing aid: every store write, as begun and as done, is written down here.
     std::string storeTrace;
+    // Testing aid: where the shown screen's buttons and kitchen parts are, kept up to date.
+    std::string uiMap;
     bool help = false;
     bool version = false;
 };

@@ -48,11 +48,11 @@ template <class Write> void TracingStore::Traced(const std::string& begin, Write
     Append(StoreTrace::DoneLine());
 }
 
-int TracingStore::GetInt(const std::string& key, int defaultValue) {
+int TracingStore::ReadInt(const std::string& key, int defaultValue) {
     return inner_->GetInt(key, defaultValue);
 }
 
-std::string TracingStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string TracingStore::ReadString(const std::string& key, const std::string& defaultValue) {
     return inner_->GetString(key, defaultValue);
 }
 

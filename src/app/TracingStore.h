@@ -31,8 +31,8 @@ public:
     TracingStore(const TracingStore&) = delete;
     TracingStore& operator=(const TracingStore&) = delete;
 
-    int GetInt(const std::string& key, int defaultValue) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    int ReadInt(const std::string& key, int defaultValue) override;
+    std::string ReadString(const std::string& key, const std::string& defaultValue) override;
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) override;

@@ -61,10 +61,25 @@ void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameSt
 }
 } // namespace
 
+namespace {
+// The window as the player left it. A --fullscreen or --windowed of this run alone is not
+// the player's choice for the next; an F11 during the run is.
+void RememberWindow(const SdlBackend& sdl, const Options& options, const WindowState& last,
+                    bool startedFullscreen, KeyValueStore& store) {
+    WindowState now = sdl.windowState();
+    const bool askedOnCommandLine = options.fullscreen || options.windowed;
+    if (askedOnCommandLine && now.fullscreen == startedFullscreen) now.fullscreen = last.fullscreen;
+    now.Save(store);
+}
+} // namespace
+
 int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     const Options& options = setup.options;
     SdlWindowOptions window;
-    window.fullscreen = options.fullscreen && !options.windowed;
+    window.remembered = WindowState::Load(*store);
+    window.fullscreen = options.fullscreen ? true
+                        : options.windowed ? false
+                                           : window.remembered.fullscreen;
     std::string error;
     std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
     if (!sdl) {
@@ -82,6 +97,8 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     }
     world.LoadScene(options.demo || options.benchSprites > 0 ? kDemoScene : kStartScene);
     const int status = RunWindowLoop(engine, options);
+    if (const SdlBackend* sdl = FindSdl(engine.backend()))
+        RememberWindow(*sdl, options, window.remembered, window.fullscreen, engine.store());
     return SaveRecording(engine.backend()) ? status : 1;
 }
 

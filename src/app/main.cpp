@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/Resources.h"
 
 #include <iostream>
 #include <string>
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "frying-station " << FS_VERSION << "\n";
+        // Installed, built or given: a bug report tells which copy of the assets is played.
+        if (!options.assetsDir.empty()) fs::Resources::SetRoot(options.assetsDir);
+        std::cout << "frying-station " << FS_VERSION << "\nassets: " << fs::Resources::Root()
+                  << "\n";
         return 0;
     }
     return fs::RunApp(options);

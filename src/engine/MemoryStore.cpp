@@ -4,14 +4,14 @@
 
 namespace fs {
 
-int MemoryStore::GetInt(const std::string& key, int defaultValue) {
+int MemoryStore::ReadInt(const std::string& key, int defaultValue) {
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const int* value = std::get_if<int>(&it->second);
     return value ? *value : defaultValue;
 }
 
-std::string MemoryStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string MemoryStore::ReadString(const std::string& key, const std::string& defaultValue) {
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const std::string* value = std::get_if<std::string>(&it->second);

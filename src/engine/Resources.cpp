@@ -19,7 +19,7 @@ std::string DefaultRoot() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto installed = exe.parent_path().parent_path() / "share/frying-station/assets";
+        const auto installed = (exe.parent_path() / FS_INSTALLED_ASSETS).lexically_normal();
         if (std::filesystem::is_directory(installed, ec)) return installed.string();
     }
     return FS_SOURCE_ASSETS;

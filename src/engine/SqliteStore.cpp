@@ -397,11 +397,11 @@ void SqliteStore::Disconnect() {
     db_.reset();
 }
 
-int SqliteStore::GetInt(const std::string& key, int defaultValue) {
+int SqliteStore::ReadInt(const std::string& key, int defaultValue) {
     return cache_.GetInt(key, defaultValue);
 }
 
-std::string SqliteStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string SqliteStore::ReadString(const std::string& key, const std::string& defaultValue) {
     return cache_.GetString(key, defaultValue);
 }
 

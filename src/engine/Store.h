@@ -27,13 +27,15 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
-// The defaults are declared here only: a default on an override would be chosen by the
-// caller's static type and could differ from this one unnoticed.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
-    virtual int GetInt(const std::string& key, int defaultValue = 0) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") = 0;
+    // The reads are a front over the stores' own hooks, so their defaults are declared once,
+    // here, and hold whatever type of store the caller has in hand.
+    int GetInt(const std::string& key, int defaultValue = 0) { return ReadInt(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+        return ReadString(key, defaultValue);
+    }
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) = 0;
@@ -44,6 +46,10 @@ public:
     virtual std::vector<StoredValue> Snapshot() = 0;
     // Retries whatever the store held back; cheap when there is nothing to do.
     virtual void Poll() {}
+
+protected:
+    virtual int ReadInt(const std::string& key, int defaultValue) = 0;
+    virtual std::string ReadString(const std::string& key, const std::string& defaultValue) = 0;
 };
 
 } // namespace fs

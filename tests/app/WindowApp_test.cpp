@@ -3,6 +3,8 @@
 #if FS_HAVE_SDL
 
 #include "common/TempFolder.h"
+#include "engine/DataFolder.h"
+#include "engine/SqliteStore.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <spawn.h>
@@ -122,6 +125,38 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
                          ::testing::Values(std::vector<std::string>{},
                                            std::vector<std::string>{"--demo"}),
                          [](const auto& info) { return info.param.empty() ? "Game" : "Demo"; });
+
+// Between runs, through the player's own store: the window opens at the size the last run
+// left, and a --fullscreen of one run is not taken for the player's choice for the next.
+TEST(WindowAppBetweenRuns, OpensAtTheRememberedSizeAndKeepsTheCommandLineToOneRun) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp / "data");
+    SqliteStore::Open(StoreFileIn(tmp / "data"))->SetInt("window.width", 900);
+    SqliteStore::Open(StoreFileIn(tmp / "data"))->SetInt("window.height", 500);
+    auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> argv = {
+            "xvfb-run",         "-a",         "-s",        "-screen 0 1280x720x24",
+            FS_GAME_BINARY,     "--frames",   "20",        "--stats",
+            tmp / "stats.json", "--data-dir", tmp / "data"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        const Child c = RunChild(argv, kChildEnv, tmp / "stderr.txt");
+        EXPECT_EQ(c.status, 0) << c.stderrText;
+        std::ifstream in(tmp / "stats.json");
+        std::stringstream stats;
+        stats << in.rdbuf();
+        return std::to_string(JsonInt(stats.str(), "width")) + "x" +
+               std::to_string(JsonInt(stats.str(), "height"));
+    };
+    EXPECT_EQ(run({}), "900x500");
+    EXPECT_EQ(run({"--fullscreen"}), "1280x720");
+    auto store = SqliteStore::Open(StoreFileIn(tmp / "data"));
+    EXPECT_EQ(store->GetInt("window.fullscreen", -1), 0);
+    EXPECT_EQ(store->GetInt("window.width"), 900); // the windowed size, kept while fullscreen
+    store.reset();
+    EXPECT_EQ(run({}), "900x500");
+}
 
 struct NoWindowCase {
     const char* name;

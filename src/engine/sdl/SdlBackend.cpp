@@ -2,21 +2,33 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/WindowManagerProbe.h"
 
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace fs {
 
 namespace {
 // The largest 16:9 window that leaves some of the desktop around it.
-SDL_Rect StartSize() {
+WindowRect StartSize() {
     SDL_Rect usable{0, 0, 1280, 800};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
     int w = static_cast<int>(std::min(usable.w * 0.85, usable.h * 0.85 * 16.0 / 9.0));
     w = std::max(w, 640);
     return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - w * 9 / 16) / 2, w, w * 9 / 16};
+}
+
+std::vector<WindowRect> UsableDisplays() {
+    std::vector<WindowRect> displays;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
 }
 } // namespace
 
@@ -35,15 +47,20 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
         error = session_->error();
         return false;
     }
-    const SDL_Rect r = StartSize();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Wayland neither tells a window where it is nor lets it choose.
+    positioned_ = std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0;
+    const WindowRect r = options.remembered.Place(UsableDisplays(), StartSize());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(options.title.c_str(), r.x, r.y, r.w, r.h, flags));
     if (!window_) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+    SDL_SetWindowMinimumSize(window_.get(), WindowState::kMinWidth, WindowState::kMinHeight);
+    managed_ = DesktopHasWindowManager(window_.get());
+    state_.width = r.w;
+    state_.height = r.h;
+    if (positioned_) state_.position = WindowRect{r.x, r.y, 0, 0};
     // Hardware when there is one; SDL's own software renderer otherwise.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -60,6 +77,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     fonts_ = std::make_unique<FontLibrary>();
     drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *fonts_);
     UpdateSizes();
+    if (options.fullscreen) SetFullscreen(true);
     return true;
 }
 
@@ -90,11 +108,50 @@ void SdlBackend::UpdateSizes() {
     }
 }
 
-void SdlBackend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
-    UpdateSizes();
+// No size is taken from here: the picture follows the size events the change brings.
+void SdlBackend::SetFullscreen(bool on) {
+    if (on == state_.fullscreen) return;
+    // First, so the size events of the change are not taken for the windowed size.
+    state_.fullscreen = on;
+    SDL_Window* w = window_.get();
+    if (managed_) {
+        if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    // SDL would report the whole screen for a window nobody resized; the bare X server
+    // does move and size a window at once, and the events then tell the truth.
+    if (on) {
+        SDL_Rect b{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &b) != 0) {
+            Log::Write(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+            state_.fullscreen = false;
+            return;
+        }
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, b.x, b.y);
+        SDL_SetWindowSize(w, b.w, b.h);
+    } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, state_.width, state_.height);
+        if (state_.position) SDL_SetWindowPosition(w, state_.position->x, state_.position->y);
+    }
+}
+
+// Only a plain window's place is worth keeping: not the fullscreen, maximised or
+// minimised one, which the window manager gives back by itself.
+void SdlBackend::NoteWindowedPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (managed_) state_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (state_.fullscreen ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    SDL_GetWindowSize(window_.get(), &state_.width, &state_.height);
+    if (positioned_) {
+        WindowRect at;
+        SDL_GetWindowPosition(window_.get(), &at.x, &at.y);
+        state_.position = at;
+    }
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
@@ -103,10 +160,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
         closed_ = true;
         break;
     case SdlEventTranslator::Action::ToggleFullscreen:
-        ToggleFullscreen();
+        SetFullscreen(!state_.fullscreen);
         break;
     case SdlEventTranslator::Action::Resized:
         UpdateSizes();
+        NoteWindowedPlace();
+        break;
+    case SdlEventTranslator::Action::Moved:
+        NoteWindowedPlace();
         break;
     case SdlEventTranslator::Action::Redraw:
         forceDraw_ = true;

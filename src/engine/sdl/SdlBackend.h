@@ -1,13 +1,18 @@
 // The real window: SDL2 for the window, input and drawing, SDL2_mixer for sound.
-// Starts windowed at a 16:9 size that fits the desktop (or desktop fullscreen); F11
-// toggles. Works in drawable pixels, so high-DPI screens are sharp and hit right.
+// Opens where the last run left it (WindowState), else windowed at a 16:9 size that fits
+// the desktop; F11 toggles fullscreen. The picture and the pointer follow the size SDL's
+// window events report, never the size that was asked for: on a bare X server nothing
+// grants a fullscreen request, so there the window is sized to the display by hand.
+// Works in drawable pixels, so high-DPI screens are sharp and hit right.
 // Render skips a frame whose draw list is the one on screen already; the window loop
 // then waits on events instead of drawing the same picture again.
 //
 //   std::string error;
-//   auto backend = SdlBackend::Create({.fullscreen = false}, error);
+//   auto backend = SdlBackend::Create({.fullscreen = false, .remembered = last}, error);
 //   if (!backend) { std::cerr << error; return 1; }
 //   Engine engine(std::move(backend), std::move(store));
+//   ...
+//   backend->windowState().Save(store);                // for the next run
 #pragma once
 
 #include "engine/Backend.h"
@@ -17,6 +22,7 @@
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSession.h"
+#include "engine/sdl/WindowState.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +32,7 @@ namespace fs {
 
 struct SdlWindowOptions {
     bool fullscreen = false;
+    WindowState remembered; // where the last run left the window; empty on a first run
     std::string title = "Frying Station";
 };
 
@@ -59,12 +66,16 @@ public:
     bool drewLastRender() const { return drew_; }
     std::uint64_t framesPresented() const { return presented_; }
     std::string rendererName() const;
+    // The windowed size and position (kept while fullscreen) and whether it is fullscreen.
+    const WindowState& windowState() const { return state_; }
+    void SetFullscreen(bool on);
+    SDL_Window* window() const { return window_.get(); }
 
 private:
     bool Open(const SdlWindowOptions& options, std::string& error);
     void Handle(const SDL_Event& e);
     void UpdateSizes();
-    void ToggleFullscreen();
+    void NoteWindowedPlace();
     bool WriteScreenshot();
 
     // Declared in the order they are made; they go in reverse.
@@ -77,6 +88,9 @@ private:
     SdlEventTranslator events_;
 
     ScreenInfo screen_;
+    WindowState state_;
+    bool managed_ = true;    // a window manager answers fullscreen requests
+    bool positioned_ = true; // the desktop tells and takes window positions
     bool closed_ = false;
     bool textInput_ = false;
     bool forceDraw_ = true;

@@ -120,6 +120,8 @@ SdlEventTranslator::Action SdlEventTranslator::TranslateWindow(const SDL_WindowE
     case SDL_WINDOWEVENT_MINIMIZED:
         pending_.focusLost = true;
         return Action::None;
+    case SDL_WINDOWEVENT_MOVED:
+        return Action::Moved;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:

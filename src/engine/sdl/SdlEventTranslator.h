@@ -19,7 +19,7 @@ namespace fs {
 
 class SdlEventTranslator {
 public:
-    enum class Action { None, Quit, ToggleFullscreen, Resized, Redraw, RenderReset };
+    enum class Action { None, Quit, ToggleFullscreen, Resized, Moved, Redraw, RenderReset };
 
     // Drawable pixels per window coordinate (2 on a doubled high-DPI screen).
     void SetWindowScale(Vector2 scale) { scale_ = scale; }
