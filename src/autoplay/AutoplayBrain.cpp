@@ -68,7 +68,8 @@ std::optional<Gesture> AutoplayBrain::EnterName(const AutoplayView& view) {
 }
 
 std::optional<Gesture> AutoplayBrain::TakeBreak(const AutoplayView& view) {
-    if (view.screen != AutoplayScreen::Kitchen) return std::nullopt;
+    // A game already held by another screen (the shop) has its pause button covered.
+    if (view.screen != AutoplayScreen::Kitchen || view.kitchen.paused) return std::nullopt;
     return Press(view, "PauseButton");
 }
 

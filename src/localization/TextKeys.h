@@ -72,6 +72,7 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "shop_confirm_prompt",
     "shop_confirm",
     "shop_cancel",
+    "shop_open", // the kitchen's shop button
     // Helper chef's plate-removal screen.
     "help_prompt",
     "help_confirm",

@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayShopper.h"
 
+#include "autoplay/AutoplayBrain.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ShopperCase{"ClosesWhenNothingIsLeftToPay",
                                   [](KitchenView& k) { OpenShop(k); }, "close the shop", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutoplayShopVisit, NoBreakIsTakenWhileTheShopHoldsTheGame) {
+    AutoplayView view;
+    view.screen = AutoplayScreen::Kitchen;
+    view.buttons = {At("PauseButton", 900)};
+    view.kitchen.adventure = true;
+    EXPECT_TRUE(AutoplayBrain::TakeBreak(view));
+    view.kitchen.paused = true;
+    view.kitchen.shop.open = true;
+    EXPECT_FALSE(AutoplayBrain::TakeBreak(view)) << "the pause button lies under the shop";
+}
 
 } // namespace
 } // namespace fs
