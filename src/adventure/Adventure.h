@@ -11,7 +11,10 @@ namespace fs {
 
 class Adventure : public Behaviour {
 public:
-    static constexpr std::int32_t kStartCredit = 5000;
+    // Enough for the first pan. With less, an empty cooker can serve only the few orders
+    // that need no frying, and the rail fills long before they pay for a pan: the shop
+    // would never sell anything and the mode could not be played.
+    static constexpr std::int32_t kStartCredit = 10000;
 
     static Ref<Adventure> instance;
     static bool isEnabled;

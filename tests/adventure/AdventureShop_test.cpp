@@ -63,14 +63,22 @@ protected:
     void SetUp() override { StartGame("adventure"); }
 };
 
-TEST_F(ShopTest, AtTheStartFourDisabledBuyButtonsShowThePriceOfAPan) {
+TEST_F(ShopTest, TheStartCreditBuysExactlyOnePan) {
     OpenShop();
     EXPECT_TRUE(Game::gameplayPaused);
     EXPECT_EQ(log.Count("shop setup"), 1);
-    EXPECT_EQ(Shop().credit->text, "$50.00");
+    EXPECT_EQ(Shop().credit->text, "$100.00");
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Offer(Entry(i)), "buy (disabled)") << i;
+        EXPECT_EQ(Offer(Entry(i)), "buy") << i;
         EXPECT_EQ(Entry(i).buyButtonLabel->text, Label("shop_buy", "$100.00")) << i;
+    }
+    Press(Entry(2).buyButton);
+    Press(Object("ConfirmBuy"));
+    EXPECT_EQ(Adventure::credit, 0);
+    EXPECT_EQ(Shop().credit->text, "$0.00");
+    EXPECT_EQ(Offer(Entry(2)), "upgrade (disabled)");
+    for (int i : {0, 1, 3}) {
+        EXPECT_EQ(Offer(Entry(i)), "buy (disabled)") << i;
         Press(Entry(i).buyButton);
         EXPECT_FALSE(ConfirmPanel().activeSelf()) << "a disabled button asks nothing";
     }

@@ -81,18 +81,20 @@ TEST_F(AutoplayerTest, InAdventureItSpendsTheCreditOnPansAndGoesBackToCooking) {
     Start("adventure");
     RunSeconds(5);
     ASSERT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
-    // As if it had been earned: four pans (40000), four first upgrades (40000) and one
-    // second (15000) leave 5000, which pays for nothing more.
+    const GasCooker& cooker = *GasCooker::instance;
+    EXPECT_EQ(cooker.GetPansNumber(), 1) << "the start credit buys the first pan at once";
+    EXPECT_EQ(log.Count("shop setup"), 1 + 1);
+    // As if it had been earned: three more pans (30000), four first upgrades (40000) and
+    // two second ones (30000); what the new pans earn meanwhile may buy more.
     Adventure::AddToCredit(100000 - Adventure::credit);
     RunSeconds(40);
-    const GasCooker& cooker = *GasCooker::instance;
     ASSERT_EQ(cooker.GetPansNumber(), 4);
     int levels = 0;
     for (int i = 0; i < 4; ++i)
         levels += cooker.GetPan(i)->speedIndex;
-    EXPECT_EQ(levels, 5);
-    EXPECT_GE(Adventure::credit, 5000) << "plates served meanwhile add to it";
-    EXPECT_EQ(log.Count("shop setup"), 1 + 9) << "one visit: opened, then nine purchases";
+    EXPECT_GE(levels, 6);
+    EXPECT_GE(Adventure::credit, 0);
+    EXPECT_GE(log.Count("shop setup"), 2 + 1 + 9) << "a visit: opened, then nine purchases";
     EXPECT_FALSE(Game::gameplayPaused) << "the shop is closed again";
     EXPECT_EQ(log.Count("GAME OVER"), 0);
 }

@@ -30,8 +30,8 @@ TEST_P(GameModes, StartingAGameSetsTheFlagsCreditAndScreens) {
     EXPECT_EQ(Relaxed::IsEnabled, GetParam().relaxed);
     EXPECT_FALSE(Game::gameplayPaused);
     if (GetParam().adventure) {
-        EXPECT_EQ(Adventure::credit, 5000);
-        EXPECT_EQ(Adventure::totalCredit, 5000);
+        EXPECT_EQ(Adventure::credit, Adventure::kStartCredit);
+        EXPECT_EQ(Adventure::totalCredit, Adventure::kStartCredit);
     }
     EXPECT_EQ(Shown("CreditPanel"), GetParam().adventure);
     EXPECT_TRUE(Shown("PlayingField"));
@@ -117,7 +117,7 @@ TEST_F(GameTest, CommandLineModeStartsAsAPlayerWouldAfterHalfASecond) {
     fresh.Tick(20);
     EXPECT_TRUE(fresh.world().Find("PlayingField", true)->activeSelf());
     EXPECT_TRUE(Adventure::isEnabled);
-    EXPECT_EQ(Adventure::credit, 5000);
+    EXPECT_EQ(Adventure::credit, Adventure::kStartCredit);
 }
 
 } // namespace

@@ -34,10 +34,8 @@ TEST_P(LostGame, OrdersArriveAtTheIntervalUntilTheRailIsFull) {
     ASSERT_EQ(frames.size(), 5u);
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_NEAR(static_cast<double>(frames[i] - frames[i - 1]), interval * 60, 1.0) << i;
-    // The first two orders have one food; so has every adventure order while the credit is
-    // below the price of a pan.
-    const std::size_t single = std::string(GetParam().mode) == "adventure" ? 5 : 2;
-    for (std::size_t i = 0; i < single; ++i)
+    // The first two orders have one food.
+    for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(Plates()[i]->requiredFoods.size(), 1u) << i;
     EXPECT_EQ(Rail().GetFilledSlots(), 5);
     EXPECT_EQ(log.Count("Final satisfaction: 0"), 1);
