@@ -87,8 +87,26 @@ std::size_t DistinctColours(SDL_Surface* s) {
     return colours.size();
 }
 
-// Mesa and fontconfig keep memory until exit by design; the child is not ours to audit.
-const std::vector<std::string> kChildEnv = {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+// The window runs are leak-checked like every other test; only the desktop libraries' own
+// leaks are suppressed, by the file beside this one.
+const std::vector<std::string> kChildEnv = {
+    "SDL_AUDIODRIVER=dummy",
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0",
+    "LSAN_OPTIONS=print_suppressions=0:suppressions=" FS_SOURCE_ROOT
+    "/tests/app/lsan-third-party.supp"};
+
+// The game as started under xvfb-run. Under the leak checker Mesa's software driver is loaded
+// from the start, so that it is not unloaded before the check: what it holds is then still
+// reachable instead of reported from a library that is gone. Only the game gets it, not the
+// X server.
+std::vector<std::string> GameUnderXvfb() {
+    std::vector<std::string> argv = {"xvfb-run", "-a"};
+#if defined(__SANITIZE_ADDRESS__) && defined(FS_MESA_SOFTWARE_DRIVER)
+    argv.insert(argv.end(), {"env", "LD_PRELOAD=" FS_MESA_SOFTWARE_DRIVER});
+#endif
+    argv.push_back(FS_GAME_BINARY);
+    return argv;
+}
 
 class WindowAppTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -96,9 +114,9 @@ TEST_P(WindowAppTest, ScreenshotUnderXvfbIsTheWindowAndNotBlank) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
     TempFolder tmp;
-    std::vector<std::string> argv = {
-        "xvfb-run",       "-a",      FS_GAME_BINARY,     "--frames",   "120",       "--screenshot",
-        tmp / "shot.png", "--stats", tmp / "stats.json", "--data-dir", tmp / "data"};
+    std::vector<std::string> argv = GameUnderXvfb();
+    argv.insert(argv.end(), {"--frames", "120", "--screenshot", tmp / "shot.png", "--stats",
+                             tmp / "stats.json", "--data-dir", tmp / "data"});
     argv.insert(argv.end(), GetParam().begin(), GetParam().end());
     const Child c = RunChild(argv, kChildEnv, tmp / "stderr.txt");
     ASSERT_EQ(c.status, 0) << c.stderrText;
