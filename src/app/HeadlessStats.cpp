@@ -1,9 +1,9 @@
 #include "app/HeadlessStats.h"
 
 #include "app/FrameStats.h"
+#include "app/OutputFile.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace fs {
 
@@ -18,10 +18,8 @@ bool HeadlessStats::WriteJson(const std::string& file, long long ticks) const {
                   "{\"ticks\": %lld, \"wall_s\": %.3f, \"ticks_per_second\": %.1f, "
                   "\"peak_rss_kib\": %ld}\n",
                   ticks, wallS, perSecond, FrameStats::PeakRssKib());
-    std::ofstream out(file, std::ios::trunc);
-    out << json;
-    out.flush();
-    return static_cast<bool>(out);
+    std::string error;
+    return WriteFileAtomically(file, json, error);
 }
 
 } // namespace fs

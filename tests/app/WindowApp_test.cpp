@@ -90,8 +90,27 @@ std::size_t DistinctColours(SDL_Surface* s) {
     return colours.size();
 }
 
-// Mesa and fontconfig keep memory until exit by design; the child is not ours to audit.
-const std::vector<std::string> kChildEnv = {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+// The window runs are leak-checked like every other test; only the desktop libraries' own
+// leaks are suppressed, by the file beside this one.
+const std::vector<std::string> kChildEnv = {
+    "SDL_AUDIODRIVER=dummy",
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0",
+    "LSAN_OPTIONS=print_suppressions=0:suppressions=" FS_SOURCE_ROOT
+    "/tests/app/lsan-third-party.supp"};
+
+// The game as started under xvfb-run. Under the leak checker Mesa's software driver is loaded
+// from the start, so that it is not unloaded before the check: what it holds is then still
+// reachable instead of reported from a library that is gone. Only the game gets it, not the
+// X server.
+std::vector<std::string> GameUnderXvfb(const std::vector<std::string>& xvfbOptions = {}) {
+    std::vector<std::string> argv = {"xvfb-run", "-a"};
+    argv.insert(argv.end(), xvfbOptions.begin(), xvfbOptions.end());
+#if defined(__SANITIZE_ADDRESS__) && defined(FS_MESA_SOFTWARE_DRIVER)
+    argv.insert(argv.end(), {"env", "LD_PRELOAD=" FS_MESA_SOFTWARE_DRIVER});
+#endif
+    argv.push_back(FS_GAME_BINARY);
+    return argv;
+}
 
 class WindowAppTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -99,9 +118,9 @@ TEST_P(WindowAppTest, ScreenshotUnderXvfbIsTheWindowAndNotBlank) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
     TempFolder tmp;
-    std::vector<std::string> argv = {
-        "xvfb-run",       "-a",      FS_GAME_BINARY,     "--frames",   "120",       "--screenshot",
-        tmp / "shot.png", "--stats", tmp / "stats.json", "--data-dir", tmp / "data"};
+    std::vector<std::string> argv = GameUnderXvfb();
+    argv.insert(argv.end(), {"--frames", "120", "--screenshot", tmp / "shot.png", "--stats",
+                             tmp / "stats.json", "--data-dir", tmp / "data"});
     argv.insert(argv.end(), GetParam().begin(), GetParam().end());
     const Child c = RunChild(argv, kChildEnv, tmp / "stderr.txt");
     ASSERT_EQ(c.status, 0) << c.stderrText;
@@ -136,10 +155,9 @@ TEST(WindowAppBetweenRuns, OpensAtTheRememberedSizeAndKeepsTheCommandLineToOneRu
     SqliteStore::Open(StoreFileIn(tmp / "data"))->SetInt("window.width", 900);
     SqliteStore::Open(StoreFileIn(tmp / "data"))->SetInt("window.height", 500);
     auto run = [&](std::vector<std::string> extra) {
-        std::vector<std::string> argv = {
-            "xvfb-run",         "-a",         "-s",        "-screen 0 1280x720x24",
-            FS_GAME_BINARY,     "--frames",   "20",        "--stats",
-            tmp / "stats.json", "--data-dir", tmp / "data"};
+        std::vector<std::string> argv = GameUnderXvfb({"-s", "-screen 0 1280x720x24"});
+        argv.insert(argv.end(),
+                    {"--frames", "20", "--stats", tmp / "stats.json", "--data-dir", tmp / "data"});
         argv.insert(argv.end(), extra.begin(), extra.end());
         const Child c = RunChild(argv, kChildEnv, tmp / "stderr.txt");
         EXPECT_EQ(c.status, 0) << c.stderrText;
