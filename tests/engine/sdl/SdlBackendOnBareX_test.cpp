@@ -136,6 +136,27 @@ TEST_F(SdlBackendOnBareX, ARemembered1080pWindowOnA720pScreenIsTheDefault) {
     ExpectFollowsRealSize(*b, real.w, real.h);
 }
 
+// Task bars show it even where no menu entry names the window.
+TEST_F(SdlBackendOnBareX, CarriesTheGamesIcon) {
+    auto b = Open({});
+    ASSERT_TRUE(b);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(b->window(), &info));
+    Display* d = info.info.x11.display;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, info.info.x11.window, XInternAtom(d, "_NET_WM_ICON", False), 0, 2, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    ASSERT_EQ(count, 2u); // width and height come first
+    const auto* words = reinterpret_cast<const unsigned long*>(data);
+    EXPECT_EQ(words[0], 64u);
+    EXPECT_EQ(words[1], 64u);
+    XFree(data);
+}
+
 TEST_F(SdlBackendOnBareX, FollowsAResizeFromOutside) {
     auto b = Open({.remembered = Remembered(800, 450, 30, 40)});
     ASSERT_TRUE(b);
