@@ -116,6 +116,12 @@ TEST_F(SdlBackendOnBareX, F11FillsTheScreenAndGivesTheOldWindowBack) {
     EXPECT_FALSE(b->windowState().fullscreen);
     EXPECT_EQ(RealGeometry(b->window()), (WindowRect{30, 40, 800, 450}));
     ExpectFollowsRealSize(*b, 800, 450);
+    // The way back is not taken for a new windowed place.
+    EXPECT_EQ(b->windowState().width, 800);
+    EXPECT_EQ(b->windowState().height, 450);
+    ASSERT_TRUE(b->windowState().position);
+    EXPECT_EQ(b->windowState().position->x, 30);
+    EXPECT_EQ(b->windowState().position->y, 40);
 }
 
 TEST_F(SdlBackendOnBareX, StartsFullscreenAtTheScreensRealSize) {
