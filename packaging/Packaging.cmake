@@ -15,8 +15,10 @@ install(DIRECTORY assets/ DESTINATION ${FS_INSTALL_ASSETS_DIR})
 install(FILES ${_pkg}/${FS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${_pkg}/${FS_APP_ID}.metainfo.xml.in ${_out}/${FS_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${_out}/${FS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${_pkg}/${FS_APP_ID}.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# One icon for the window (an asset) and for the desktop's icon theme.
+set(_icon ${CMAKE_SOURCE_DIR}/assets/Icons/frying-station.svg)
+install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${FS_APP_ID}.svg)
 
 # Bitmap icons for menus and docks that do not draw SVG, made from the one SVG.
 if(TARGET fs_sdl)
@@ -29,8 +31,8 @@ if(TARGET fs_sdl)
     set(_png ${_out}/icons/${size}x${size}/${FS_APP_ID}.png)
     add_custom_command(OUTPUT ${_png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_out}/icons/${size}x${size}
-      COMMAND fs_svg_to_png ${_pkg}/${FS_APP_ID}.svg ${size} ${_png}
-      DEPENDS fs_svg_to_png ${_pkg}/${FS_APP_ID}.svg VERBATIM)
+      COMMAND fs_svg_to_png ${_icon} ${size} ${_png}
+      DEPENDS fs_svg_to_png ${_icon} VERBATIM)
     list(APPEND _pngs ${_png})
     install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()

@@ -180,7 +180,7 @@ const std::vector<OptionSpec>& Specs() {
              o.benchSprites = n;
              return std::string();
          }},
-        {"--version", nullptr, "print the version and exit",
+        {"--version", nullptr, "print the version and the assets folder in use, and exit",
          [](Options& o, const std::string&) {
              o.version = true;
              return std::string();

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/WindowManagerProbe.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace fs {
@@ -20,6 +22,16 @@ WindowRect StartSize() {
     int w = static_cast<int>(std::min(usable.w * 0.85, usable.h * 0.85 * 16.0 / 9.0));
     w = std::max(w, 640);
     return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - w * 9 / 16) / 2, w, w * 9 / 16};
+}
+
+// The task bar shows it even where no menu entry names the window (a build tree, a bare X).
+void SetIcon(SDL_Window* window) {
+    const std::string file = Resources::Find("Icons/frying-station", {".svg"});
+    if (file.empty()) return;
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> in(SDL_RWFromFile(file.c_str(), "rb"),
+                                                             SDL_RWclose);
+    const SdlSurface icon(in ? IMG_LoadSizedSVG_RW(in.get(), 64, 64) : nullptr);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 std::vector<WindowRect> UsableDisplays() {
@@ -57,6 +69,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), WindowState::kMinWidth, WindowState::kMinHeight);
+    SetIcon(window_.get());
     managed_ = DesktopHasWindowManager(window_.get());
     state_.width = r.w;
     state_.height = r.h;

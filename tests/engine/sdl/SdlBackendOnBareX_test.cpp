@@ -116,6 +116,12 @@ TEST_F(SdlBackendOnBareX, F11FillsTheScreenAndGivesTheOldWindowBack) {
     EXPECT_FALSE(b->windowState().fullscreen);
     EXPECT_EQ(RealGeometry(b->window()), (WindowRect{30, 40, 800, 450}));
     ExpectFollowsRealSize(*b, 800, 450);
+    // The way back is not taken for a new windowed place.
+    EXPECT_EQ(b->windowState().width, 800);
+    EXPECT_EQ(b->windowState().height, 450);
+    ASSERT_TRUE(b->windowState().position);
+    EXPECT_EQ(b->windowState().position->x, 30);
+    EXPECT_EQ(b->windowState().position->y, 40);
 }
 
 TEST_F(SdlBackendOnBareX, StartsFullscreenAtTheScreensRealSize) {
@@ -134,6 +140,27 @@ TEST_F(SdlBackendOnBareX, ARemembered1080pWindowOnA720pScreenIsTheDefault) {
     EXPECT_LE(real.h, kScreenH);
     EXPECT_EQ(real.w * 9, real.h * 16); // the default is 16:9
     ExpectFollowsRealSize(*b, real.w, real.h);
+}
+
+// Task bars show it even where no menu entry names the window.
+TEST_F(SdlBackendOnBareX, CarriesTheGamesIcon) {
+    auto b = Open({});
+    ASSERT_TRUE(b);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(b->window(), &info));
+    Display* d = info.info.x11.display;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, info.info.x11.window, XInternAtom(d, "_NET_WM_ICON", False), 0, 2, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    ASSERT_EQ(count, 2u); // width and height come first
+    const auto* words = reinterpret_cast<const unsigned long*>(data);
+    EXPECT_EQ(words[0], 64u);
+    EXPECT_EQ(words[1], 64u);
+    XFree(data);
 }
 
 TEST_F(SdlBackendOnBareX, FollowsAResizeFromOutside) {
