@@ -23,6 +23,18 @@ private:
     }
 };
 
+// A screen that answers the back key: the first to read it in a frame may use it up.
+class BackReader : public Behaviour {
+public:
+    bool usesIt = false;
+    int seen = 0;
+    void Update() override {
+        if (!Input::backKeyDown()) return;
+        ++seen;
+        if (usesIt) Input::UseBackKey();
+    }
+};
+
 class InputTest : public testing::EngineFixture {
 public:
     InputTest() {
@@ -105,6 +117,24 @@ TEST_F(InputTest, AFrameOfManyPressesHoldsEachPointerOnceAndAFewAtMost) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began) << "pressed and let go this frame";
     EXPECT_EQ(reader->seen.front(), "down 1 600");
+}
+
+TEST_F(InputTest, ABackKeyUsedUpIsGoneForLaterReadersOfTheFrameOnly) {
+    auto& first = world().CreateObject("first").AddComponent<BackReader>();
+    auto& second = world().CreateObject("second").AddComponent<BackReader>();
+    Tick();
+    headless->PressBack();
+    Tick();
+    EXPECT_EQ(first.seen, 1);
+    EXPECT_EQ(second.seen, 1) << "nobody used it up";
+
+    first.usesIt = true;
+    headless->PressBack();
+    Tick();
+    EXPECT_EQ(first.seen, 2);
+    EXPECT_EQ(second.seen, 1);
+    Tick();
+    EXPECT_EQ(first.seen, 2) << "one press is read in its own frame only";
 }
 
 } // namespace

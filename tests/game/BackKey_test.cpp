@@ -6,7 +6,7 @@
 namespace fs {
 namespace {
 
-enum class At { Menu, ModePanel, Playing, Paused, EndPanel, Tutorial };
+enum class At { Menu, ModePanel, ScoresScreen, Playing, Paused, EndPanel, Tutorial };
 enum class Signal { BackKey, FocusLost };
 
 struct KeyCase {
@@ -32,6 +32,10 @@ public:
             return;
         case At::ModePanel:
             TapWidget("NewGame");
+            return;
+        case At::ScoresScreen:
+            TapWidget("Scores");
+            ASSERT_TRUE(Shown("ScoresScreen"));
             return;
         case At::Playing:
         case At::Paused:
@@ -65,6 +69,7 @@ TEST_P(BackKey, ActsOnTheTopmostScreenOnly) {
     EXPECT_EQ(Shown("MainMenu"), c.menu);
     EXPECT_EQ(Shown("NewGamePanel"), c.modePanel);
     EXPECT_EQ(Shown("PausePanel"), c.paused);
+    EXPECT_FALSE(Shown("ScoresScreen"));
     if (Shown("PlayingField")) {
         EXPECT_EQ(Game::gameplayPaused, c.paused);
     }
@@ -79,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         KeyCase{"ModePanelThenMenuQuits", At::ModePanel, Signal::BackKey, 2, true, true, false,
                 false},
+        KeyCase{"ScoresScreenOnlyCloses", At::ScoresScreen, Signal::BackKey, 1, false, true, false,
+                false},
+        KeyCase{"ScoresScreenThenMenuQuits", At::ScoresScreen, Signal::BackKey, 2, true, true,
+                false, false},
         KeyCase{"GamePauses", At::Playing, Signal::BackKey, 1, false, false, false, true},
         KeyCase{"PausePanelResumes", At::Paused, Signal::BackKey, 1, false, false, false, false},
         KeyCase{"PauseAndResumeAgain", At::Playing, Signal::BackKey, 3, false, false, false, true},

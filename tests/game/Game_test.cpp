@@ -47,10 +47,14 @@ TEST_P(GameModes, StartingAGameSetsTheFlagsCreditAndScreens) {
     EXPECT_FALSE(Shown("InGameUI"));
     EXPECT_TRUE(Shown("MainMenu"));
 
+    Adventure::AddToCredit(333);
     Game::RestartCurrentGame();
     EXPECT_EQ(Adventure::isEnabled, GetParam().adventure);
     EXPECT_EQ(Relaxed::IsEnabled, GetParam().relaxed);
     EXPECT_TRUE(Shown("PlayingField"));
+    if (GetParam().adventure) {
+        EXPECT_EQ(Adventure::credit, Adventure::kStartCredit) << "a replay starts afresh";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameModes,

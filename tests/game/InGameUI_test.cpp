@@ -98,7 +98,7 @@ TEST_F(InGameUITest, QuittingFromThePausePanelEndsTheGameBeforeTheMenuReturns) {
     EXPECT_FALSE(Object("PausePanel").activeSelf());
     EXPECT_FALSE(Object("EndGamePanel").activeSelf());
     EXPECT_FALSE(Game::gameplayPaused);
-    EXPECT_TRUE(Rail().GetFilledSlots() == 0);
+    EXPECT_EQ(Rail().GetFilledSlots(), 0);
 
     // The next game starts with no pause panel in the way.
     StartGame("classic");

@@ -35,7 +35,16 @@ public:
         if (!c) return {};
         return c->CanvasToScreen(w->CanvasCenter(), engine->screenSize());
     }
-    Vector2 ScreenPointOf(const std::string& name) { return ScreenPointOf(Object(name)); }
+    // The shown widget of this name (other objects may share it: the "Relaxed" service
+    // beside the "Relaxed" button).
+    Vector2 ScreenPointOf(const std::string& name) {
+        const GameObject* widget = nullptr;
+        world().ForEachActive([&](GameObject& o) {
+            if (!widget && o.name == name && o.GetComponent<RectWidget>()) widget = &o;
+        });
+        EXPECT_NE(widget, nullptr) << "no widget " << name << " is shown";
+        return widget ? ScreenPointOf(*widget) : Vector2{};
+    }
     // A click as a player makes it: press, and release at the same spot a frame later.
     void TapScreen(Vector2 at) {
         headless->Press(at);
@@ -44,7 +53,7 @@ public:
         Tick();
     }
     void TapWidget(const GameObject& o) { TapScreen(ScreenPointOf(o)); }
-    void TapWidget(const std::string& name) { TapWidget(Object(name)); }
+    void TapWidget(const std::string& name) { TapScreen(ScreenPointOf(name)); }
     // Buttons are pressed the same way.
     void PressButton(const GameObject& button) { TapWidget(button); }
     void PressButton(const std::string& name) { TapWidget(name); }
