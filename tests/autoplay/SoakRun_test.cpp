@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -44,8 +45,12 @@ TEST(SoakRun, AFewHoursOfPlayAndStormsEndCleanly) {
         if (std::regex_match(line, m, sample) && std::stoll(m[1]) >= 3600)
             anon.push_back(std::stoll(m[2]));
     ASSERT_EQ(anon.size(), 19u);
-    const long long warm = anon.front(), last = anon.back();
-    EXPECT_LE(last - warm, warm / 20) << "anonymous memory " << warm << " KiB -> " << last;
+    // Under the sanitizer its own quarantine swings a single sample by some 25 MB, so the
+    // peaks of the first and the last hour are compared: a leak lifts the peak, the swing
+    // does not.
+    const long long warm = *std::max_element(anon.begin(), anon.begin() + 6);
+    const long long last = *std::max_element(anon.end() - 6, anon.end());
+    EXPECT_LE(last - warm, warm / 20) << "anonymous memory peak " << warm << " KiB -> " << last;
 }
 
 } // namespace
