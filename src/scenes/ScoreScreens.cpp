@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/MainMenu.h"
 #include "localization/LanguageManager.h"
+#include "scenes/BackKeyButton.h"
 #include "scenes/ShowObjectButton.h"
 #include "scenes/UiFactory.h"
 #include "scores/EnterNameUI.h"
@@ -69,8 +70,9 @@ GameObject& ScoresScreen(GameObject& canvas, ScoresPanel& panel) {
     const List classic = ScrollList(screen, "ClassicList", {0, -30});
     const List adventure = ScrollList(screen, "AdventureList", {0, -30});
     // Last, so it sits above the lists' rows wherever they have scrolled to.
-    ui::Button(screen, "Back", "scores_back", {0, -400}, {360, 100},
-               Delegate<>::Bind<&ScoresPanel::BackPressed>(&panel));
+    UIButton& back = ui::Button(screen, "Back", "scores_back", {0, -400}, {360, 100},
+                                Delegate<>::Bind<&ScoresPanel::BackPressed>(&panel));
+    screen.AddComponent<BackKeyButton>().button = back;
 
     panel.scoresScreenObj = screen;
     panel.classicPanel = classic.view;

@@ -1,6 +1,7 @@
 // The high score screens as the scene builds them: the menu's Scores button opens our own
 // tables with their tabs and back button; the platform leaderboard button is there only
-// where the platform has a social service, and asks that service for its screen.
+// where the platform has a social service, and asks that service for its screen. The back
+// key closes the scores screen as its back button does.
 #include "engine/Platform.h"
 #include "engine/SocialService.h"
 #include "game/MainMenu.h"
@@ -82,6 +83,20 @@ TEST_F(ScoresScreenTest, TheScoresButtonOpensOurTablesTabsSwitchAndBackCloses) {
     EXPECT_FALSE(Screen().activeSelf());
     EXPECT_TRUE(Object("MainMenu").activeSelf());
     EXPECT_FALSE(Platform::quitRequested());
+}
+
+TEST_F(ScoresScreenTest, TheBackKeyClosesTheScreenAndOnlyTheScreen) {
+    Platform::ResetQuit();
+    TapWidget(*Object("MainMenu").FindChild("Scores"));
+    ASSERT_TRUE(Screen().activeSelf());
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(Screen().activeSelf());
+    EXPECT_FALSE(Platform::quitRequested()) << "the menu beneath did not take the key too";
+    headless->PressBack();
+    Tick();
+    EXPECT_TRUE(Platform::quitRequested()) << "the next one is the menu's again";
+    Platform::ResetQuit();
 }
 
 } // namespace
