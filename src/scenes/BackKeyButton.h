@@ -19,7 +19,7 @@ public:
         UIButton* b = button.get();
         if (!b || !b->isActiveAndEnabled() || !b->interactable || !Input::backKeyDown()) return;
         Input::UseBackKey();
-        b->onClick.Raise();
+        b->Press();
     }
 };
 

@@ -118,6 +118,8 @@ void NameEntry(GameObject& panelObj) {
         Delegate<const std::string&>::Bind<&EnterNameUI::OnEnterNameValueChanged>(&entry));
     UIButton& submit = ui::Button(panelObj, "Submit", "name_submit", {200, -170}, {360, 110},
                                   Delegate<>::Bind<&EnterNameUI::SubmitScore>(&entry));
+    // Enter submits as the button does, and only when it could be pressed.
+    field.onSubmit.Add(Delegate<>::Bind<&UIButton::Press>(&submit));
     entry.submitButton = submit;
     entry.inputName = field;
 }

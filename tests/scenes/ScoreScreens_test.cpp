@@ -4,6 +4,7 @@
 // key closes the scores screen as its back button does.
 #include "engine/Platform.h"
 #include "engine/SocialService.h"
+#include "game/Game.h"
 #include "game/MainMenu.h"
 #include "scores/ScoresPanel.h"
 #include "support/GameSceneFixture.h"
@@ -97,6 +98,22 @@ TEST_F(ScoresScreenTest, TheBackKeyClosesTheScreenAndOnlyTheScreen) {
     Tick();
     EXPECT_TRUE(Platform::quitRequested()) << "the next one is the menu's again";
     Platform::ResetQuit();
+}
+
+TEST_F(ScoresScreenTest, EnterInTheNameFieldSubmitsOnlyAName) {
+    Game::OpenEnterNamePanel();
+    GameObject& panel = Object("EnterNamePanel");
+    ASSERT_TRUE(panel.activeSelf());
+    TapWidget(*panel.FindChild("NameField"));
+    headless->Enter();
+    Tick();
+    EXPECT_TRUE(panel.activeSelf()) << "no name yet";
+    TapWidget(*panel.FindChild("NameField"));
+    headless->Type("Bo");
+    headless->Enter();
+    Tick();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(log.Contains("Name changed: Bo"));
 }
 
 } // namespace
