@@ -12,6 +12,9 @@
 // GAME ARGS the game plays itself with --autoplay when it has it, else (or with --monkey)
 // a monkey storms it, in a classic game. The game writes few values, and a good player
 // burns no food; --forget KEY deletes the key after each kill so the game writes it again.
+// The score tables are saved when the player finishes a game and enters a name, about a
+// third of a second into a release build's classic run: --max-delay-ms 1000 lets half the
+// kills land after that and most aimed ones inside a table save.
 // Exit status 0 when every check passed, 1 when one failed (the folder is kept then).
 #include "common/TempFolder.h"
 #include "crash/CrashChecks.h"

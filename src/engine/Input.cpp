@@ -101,7 +101,10 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
         for (const auto& t : frame.textInput)
             f->InsertText(t);
         f->SetComposition(frame.composition);
-        if (frame.submit) f->SetFocused(false);
+        if (frame.submit) {
+            f->SetFocused(false);
+            World::Guard("text field submit", [&] { f->onSubmit.Raise(); });
+        }
     }
 
     RebuildTouches();

@@ -66,6 +66,10 @@ std::string UIInputField::TruncateCharacters(const std::string& s, std::size_t m
     return s;
 }
 
+void UIButton::Press() {
+    if (interactable && isActiveAndEnabled()) onClick.Raise();
+}
+
 void UIInputField::SetText(const std::string& value) {
     std::string v = characterLimit > 0
                         ? TruncateCharacters(value, static_cast<std::size_t>(characterLimit))

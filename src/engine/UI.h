@@ -63,12 +63,16 @@ class UIButton : public Behaviour {
 public:
     Event<> onClick;
     bool interactable = true;
+
+    // Clicks it as a tap would, if it can be pressed now (keys that stand for a button).
+    void Press();
 };
 
 // A one-line text field. The limit counts characters (code points), not bytes.
 class UIInputField : public Behaviour {
 public:
     Event<const std::string&> onValueChanged;
+    Event<> onSubmit;       // Enter in the focused field; the field lets the focus go
     int characterLimit = 0; // 0: no limit
     Ref<UIText> textComponent;
     Ref<UIText> placeholder;

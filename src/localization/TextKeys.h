@@ -55,6 +55,7 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     // Name entry panel.
     "name_title",
     "name_submit",
+    "name_cancel",
     "name_placeholder",
     // Score lists.
     "scores_classic",

@@ -8,7 +8,7 @@ void BackKeyClick::Update() {
     UIButton* b = button.get();
     if (!b || !b->isActiveAndEnabled() || !b->interactable || !Input::backKeyDown()) return;
     Input::UseBackKey();
-    b->onClick.Raise();
+    b->Press();
 }
 
 } // namespace fs

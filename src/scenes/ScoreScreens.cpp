@@ -116,17 +116,24 @@ void NameEntry(GameObject& panelObj) {
     field.placeholder = hint;
     field.onValueChanged.Add(
         Delegate<const std::string&>::Bind<&EnterNameUI::OnEnterNameValueChanged>(&entry));
-    UIButton& submit = ui::Button(panelObj, "Submit", "name_submit", {0, -170}, {400, 110},
+    UIButton& submit = ui::Button(panelObj, "Submit", "name_submit", {200, -170}, {360, 110},
                                   Delegate<>::Bind<&EnterNameUI::SubmitScore>(&entry));
+    // Enter submits as the button does, and only when it could be pressed.
+    field.onSubmit.Add(Delegate<>::Bind<&UIButton::Press>(&submit));
     entry.submitButton = submit;
     entry.inputName = field;
 }
 
-void OfferOnEndPanel(GameObject& holder, GameObject& endPanel) {
+void OfferOnEndPanel(GameObject& holder, GameObject& endPanel, GameObject& enterNamePanel) {
     auto& offer = holder.AddComponent<NameEntryOffer>();
     UIButton& button = ui::Button(endPanel, "EnterName", "end_enter_name", {0, -140}, {520, 80},
                                   Delegate<>::Bind<&NameEntryOffer::OpenNameEntry>(&offer));
     offer.offerButton = button.gameObject();
+    offer.enterNamePanel = enterNamePanel;
+    // A way out without a name, by button or back key; the offer stands until a submit.
+    UIButton& cancel = ui::Button(enterNamePanel, "Cancel", "name_cancel", {-200, -170}, {360, 110},
+                                  Delegate<>::Bind<&NameEntryOffer::CancelNameEntry>(&offer));
+    enterNamePanel.AddComponent<BackKeyClick>().button = cancel;
 }
 } // namespace
 
@@ -141,7 +148,7 @@ void BuildScoreScreens(GameObject& menu, GameObject& endPanel, GameObject& enter
     GameObject& screen = ScoresScreen(canvas, panel);
     MenuButtons(menu, screen);
     NameEntry(enterNamePanel);
-    OfferOnEndPanel(holder, endPanel);
+    OfferOnEndPanel(holder, endPanel, enterNamePanel);
     holder.SetActive(true);
 }
 

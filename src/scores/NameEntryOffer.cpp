@@ -34,4 +34,9 @@ void NameEntryOffer::OpenNameEntry() {
     Game::OpenEnterNamePanel();
 }
 
+void NameEntryOffer::CancelNameEntry() {
+    if (GameObject* panel = enterNamePanel.get()) panel->SetActive(false);
+    if (GameObject* b = offerButton.get()) b->SetActive(true);
+}
+
 } // namespace fs

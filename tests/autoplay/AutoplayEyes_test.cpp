@@ -119,14 +119,14 @@ TEST_F(AutoplayEyesTest, TheNameEntryAndTheScoresScreenAreRecognised) {
     Game::GameEnded();
     Game::OpenEnterNamePanel();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::NameEntry) << "it sits over the end panel";
-    EXPECT_EQ(ButtonNames(), Names{}) << "submit waits for a name";
+    EXPECT_EQ(ButtonNames(), Names{"Cancel"}) << "submit waits for a name";
     AutoplayView v = eyes.Look();
     ASSERT_EQ(v.fields.size(), 1u);
     EXPECT_EQ(v.fields[0].name, "NameField");
     EXPECT_EQ(v.fields[0].text, "");
     EXPECT_EQ(v.fields[0].characterLimit, 16);
     Object("NameField").GetComponent<UIInputField>()->SetText("Bo");
-    EXPECT_EQ(ButtonNames(), Names{"Submit"});
+    EXPECT_EQ(ButtonNames(), (Names{"Cancel", "Submit"}));
     EXPECT_EQ(eyes.Look().fields[0].text, "Bo");
 
     Object("EnterNamePanel").SetActive(false);

@@ -1,8 +1,9 @@
 // A high score from start to finish, by the pointer alone: the menu, a classic game with one
-// plate served, the rail left to fill, the name entry offered on the end panel, a name typed
-// (past the field's limit) and submitted; then a new engine on the same data folder finds
-// the name in the classic table and on the scores screen. And the game itself, run twice on
-// one data folder by the built-in player, leaves both tables whole and sorted.
+// plate served, the rail left to fill, the name entry offered on the end panel (left once by
+// the back key), a name typed (past the field's limit) and submitted; then a new engine on
+// the same data folder finds the name in the classic table and on the scores screen. And the
+// game itself, run twice on one data folder by the built-in player, leaves both tables whole
+// and sorted.
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
 #include "crash/CrashChecks.h"
@@ -51,6 +52,13 @@ TEST(HighScore, ANameTypedAfterAClassicGameIsInTheTableOfTheNextRun) {
         ASSERT_TRUE(offer.activeSelf());
         k.TapWidget(offer);
         GameObject& panel = k.Object("EnterNamePanel");
+        ASSERT_TRUE(panel.activeSelf());
+        // Backed out once, and back again: the offer stands until a name is submitted.
+        k.headless->PressBack();
+        k.Tick();
+        ASSERT_FALSE(panel.activeSelf());
+        ASSERT_TRUE(offer.activeSelf());
+        k.TapWidget(offer);
         ASSERT_TRUE(panel.activeSelf());
         GameObject& submit = *panel.FindChild("Submit");
         EXPECT_FALSE(submit.GetComponent<UIButton>()->interactable);

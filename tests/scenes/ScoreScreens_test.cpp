@@ -1,8 +1,10 @@
 // The high score screens as the scene builds them: the menu's Scores button opens our own
 // tables with their tabs and back button; the platform leaderboard button is there only
-// where the platform has a social service, and asks that service for its screen.
+// where the platform has a social service, and asks that service for its screen. The back
+// key closes the scores screen as its back button does.
 #include "engine/Platform.h"
 #include "engine/SocialService.h"
+#include "game/Game.h"
 #include "game/MainMenu.h"
 #include "scores/ScoresPanel.h"
 #include "support/GameSceneFixture.h"
@@ -82,6 +84,36 @@ TEST_F(ScoresScreenTest, TheScoresButtonOpensOurTablesTabsSwitchAndBackCloses) {
     EXPECT_FALSE(Screen().activeSelf());
     EXPECT_TRUE(Object("MainMenu").activeSelf());
     EXPECT_FALSE(Platform::quitRequested());
+}
+
+TEST_F(ScoresScreenTest, TheBackKeyClosesTheScreenAndOnlyTheScreen) {
+    Platform::ResetQuit();
+    TapWidget(*Object("MainMenu").FindChild("Scores"));
+    ASSERT_TRUE(Screen().activeSelf());
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(Screen().activeSelf());
+    EXPECT_FALSE(Platform::quitRequested()) << "the menu beneath did not take the key too";
+    headless->PressBack();
+    Tick();
+    EXPECT_TRUE(Platform::quitRequested()) << "the next one is the menu's again";
+    Platform::ResetQuit();
+}
+
+TEST_F(ScoresScreenTest, EnterInTheNameFieldSubmitsOnlyAName) {
+    Game::OpenEnterNamePanel();
+    GameObject& panel = Object("EnterNamePanel");
+    ASSERT_TRUE(panel.activeSelf());
+    TapWidget(*panel.FindChild("NameField"));
+    headless->Enter();
+    Tick();
+    EXPECT_TRUE(panel.activeSelf()) << "no name yet";
+    TapWidget(*panel.FindChild("NameField"));
+    headless->Type("Bo");
+    headless->Enter();
+    Tick();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(log.Contains("Name changed: Bo"));
 }
 
 } // namespace

@@ -124,13 +124,14 @@ struct OfferCase {
 
 class Offer : public ::testing::TestWithParam<OfferCase>, public NameEntryHarness {};
 
-TEST_P(Offer, OnlyForAScoreThatEntersItsTableAndOncePerGame) {
+TEST_P(Offer, OnlyForAScoreThatEntersItsTableAndUntilANameIsSubmitted) {
     const OfferCase& c = GetParam();
     GameObject& holder = world().CreateObject("Offer");
     holder.SetActive(false);
     auto& offer = holder.AddComponent<NameEntryOffer>();
     GameObject& button = world().CreateObject("EnterName");
     offer.offerButton = button;
+    offer.enterNamePanel = panelObj;
     holder.SetActive(true);
     EXPECT_FALSE(button.activeSelf()) << "nothing to offer before a game ends";
 
@@ -140,7 +141,11 @@ TEST_P(Offer, OnlyForAScoreThatEntersItsTableAndOncePerGame) {
     EXPECT_EQ(button.activeSelf(), c.offered);
     if (!c.offered) return;
     offer.OpenNameEntry();
-    EXPECT_FALSE(button.activeSelf()) << "once per ended game";
+    EXPECT_FALSE(button.activeSelf()) << "not while the entry is open";
+    panelObj->SetActive(true); // as the game's OpenEnterNamePanel does
+    offer.CancelNameEntry();
+    EXPECT_FALSE(panelObj->activeSelf());
+    EXPECT_TRUE(button.activeSelf()) << "closed without a name: the offer stands";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Offer,

@@ -80,6 +80,7 @@ public:
     void LoseFocus() { pending_.focusLost = true; }
     void Type(const std::string& utf8) { pending_.textInput.push_back(utf8); }
     void Backspace() { ++pending_.backspaces; }
+    void Enter() { pending_.submit = true; }
     void Compose(const std::string& utf8) { pending_.composition = utf8; }
     void Wheel(float lines) { pending_.wheel += lines; }
     bool pointerDown() const { return down_; }
