@@ -1,6 +1,7 @@
 // Feeds arbitrary files to the store: whatever lies in the data folder, opening it must
 // either load it or move it aside and start afresh, never crash, and the store it gives
-// must keep a write across a restart.
+// must keep a write across a restart. (Files on a healthy disk: the faults that leave a
+// file where it is are the unit tests' business.)
 //
 // The first byte picks how the rest becomes the file: even, the bytes are the file as
 // they are (the corpus holds real store files to mutate); odd, they describe a database
@@ -43,6 +44,13 @@ void EmptyFolder() {
     std::error_code ec;
     for (const auto& entry : fsys::directory_iterator(Folder(), ec))
         fsys::remove_all(entry.path(), ec);
+}
+
+// A file kept may only have had numbers too large for the game in it to tell of.
+bool OnlyNumbersTooLarge(const fs::LogCapture& log) {
+    for (const std::string& line : log.lines())
+        if (line.find("too large for the game") == std::string::npos) return false;
+    return true;
 }
 
 bool SomethingMovedAside() {
@@ -157,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(values.empty());
             Check(log.lines().size() == 1);
         } else {
-            Check(log.lines().empty());
+            Check(OnlyNumbersTooLarge(log));
         }
         CheckReadsAgree(*store, values);
         store->SetInt(probe, 12345);
@@ -167,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool movedBefore = SomethingMovedAside();
     fs::LogCapture log;
     auto again = fs::SqliteStore::Open(file);
-    Check(log.lines().empty());
+    Check(OnlyNumbersTooLarge(log));
     Check(SomethingMovedAside() == movedBefore);
     Check(again->GetInt(probe) == 12345);
     CheckReadsAgree(*again, again->Snapshot());

@@ -383,6 +383,15 @@ SqliteStore::Problem SqliteStore::ProblemFrom(int rc, bool existed) const {
     case SQLITE_LOCKED:
         // Another process is in the middle of using a good file: leave it where it is.
         return {"another program holds it locked: " + detail, false};
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+    case SQLITE_RANGE:
+        // What the file holds cannot be read as a store, now or ever: not ours.
+        if (existed) return {"it is a database of another program: " + detail, true};
+        return {"it could not be created: " + detail, false};
     default:
         // A disk error, a full disk, a lock or a permission passes; the file may be fine.
         if (!existed) return {"it could not be created: " + detail, false};
