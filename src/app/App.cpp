@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
-#include "app/EscapedText.h"
 #include "app/HeadlessStats.h"
 #include "app/Loops.h"
 #include "app/MonkeyBackend.h"
@@ -14,6 +13,7 @@
 #include "autoplay/SoakRun.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "engine/Platform.h"
@@ -202,7 +202,6 @@ int RunApp(const Options& given) {
             std::cerr << "frying-station: cannot write " << options.stats << "\n";
             if (status == 0) status = 1;
         }
-        if (options.soakSeconds > 0) return status;
         return SaveRecording(engine.backend()) ? status : 1;
     }
     return RunWindowApp(setup, std::move(store));

@@ -1,6 +1,6 @@
 #include "app/OutputFile.h"
 
-#include "app/EscapedText.h"
+#include "engine/EscapedText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "app/ReplayFile.h"
 
-#include "app/EscapedText.h"
+#include "engine/EscapedText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "engine/SqliteStore.h"
 
+#include "engine/EscapedText.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -66,7 +67,7 @@ std::string OneLine(const std::string& text) {
     }
     if (!line.empty() && line.back() == ' ') line.pop_back();
     if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + "...";
-    return line;
+    return Escaped(line);
 }
 
 bool Exists(const std::string& path) {

@@ -1,4 +1,4 @@
-#include "app/EscapedText.h"
+#include "engine/EscapedText.h"
 
 namespace fs {
 
