@@ -1,10 +1,15 @@
 // What the store costs the game: a durable write (one fsync), a whole score table saved
-// as one batch, and the reads the game makes every frame, which never leave memory.
+// as one batch, the reads the game makes every frame, which never leave memory, and a
+// write while another program holds the file's write lock (held back, never a stall).
 #include "common/TempFolder.h"
 #include "engine/SqliteStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,5 +63,27 @@ void BM_GetIntFromCache(benchmark::State& state) {
         benchmark::DoNotOptimize(bench.store->GetInt(key, 0));
 }
 BENCHMARK(BM_GetIntFromCache);
+
+void BM_SetIntWhileAnotherProgramHoldsTheLock(benchmark::State& state) {
+    BenchStore bench;
+    sqlite3* holder = nullptr;
+    sqlite3_open(bench.store->file().c_str(), &holder);
+    if (sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError("could not take the lock");
+    int value = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.store->SetInt("BurntT", ++value);
+        bench.store->Poll(); // what each tick does: retries at most every 100 ms
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+    }
+    state.counters["worst_ms"] = worst; // the longest a frame waited
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+}
+BENCHMARK(BM_SetIntWhileAnotherProgramHoldsTheLock)->Iterations(2000);
 
 } // namespace
