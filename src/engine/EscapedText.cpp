@@ -29,24 +29,49 @@ std::size_t SequenceAt(std::string_view text, std::size_t at) {
         if (byte(at + i) < 0x80 || byte(at + i) > 0xbf) return 0;
     return length;
 }
+// Marks that turn the rest of a terminal line around or break it without a control byte.
+bool IsLayoutMark(std::string_view seq) {
+    static constexpr std::string_view kMarks[] = {
+        "\xd8\x9c",                     // U+061C
+        "\xe2\x80\x8e", "\xe2\x80\x8f", // U+200E, U+200F
+        "\xe2\x80\xa8", "\xe2\x80\xa9", // U+2028, U+2029
+        "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac", "\xe2\x80\xad",
+        "\xe2\x80\xae",                                                  // U+202A..U+202E
+        "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9"}; // U+2066..U+2069
+    for (std::string_view m : kMarks)
+        if (seq == m) return true;
+    return false;
+}
 } // namespace
 
 std::string Escaped(std::string_view text) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
+    const auto hex = [&](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        out += "\\x";
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f) {
+        const std::size_t n = c >= 0x80 ? SequenceAt(text, i) : 0;
+        if (c == '\\') {
+            out += "\\\\"; // so that every escape reads back one way
+            ++i;
+        } else if (c >= 0x20 && c < 0x7f) {
             out += static_cast<char>(c);
             ++i;
-        } else if (const std::size_t n = c >= 0x80 ? SequenceAt(text, i) : 0; n > 0) {
+        } else if (n > 0 && !IsLayoutMark(text.substr(i, n))) {
             out.append(text.substr(i, n));
             i += n;
+        } else if (n > 0) {
+            for (std::size_t k = 0; k < n; ++k)
+                hex(text[i + k]);
+            i += n;
         } else {
-            out += "\\x";
-            out += digits[c >> 4];
-            out += digits[c & 15];
+            hex(text[i]);
             ++i;
         }
     }

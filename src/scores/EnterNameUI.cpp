@@ -1,8 +1,8 @@
 #include "scores/EnterNameUI.h"
 
 #include "adventure/Adventure.h"
+#include "engine/EscapedText.h"
 #include "engine/Log.h"
-#include "engine/LogText.h"
 #include "game/GameStats.h"
 #include "game/Relaxed.h"
 #include "scores/ScoresPanel.h"
@@ -16,7 +16,7 @@ void EnterNameUI::Awake() {
 void EnterNameUI::OnEnterNameValueChanged(const std::string& name) {
     playerName = name;
     // The name itself stays as typed; only its log line is made safe.
-    Log::Write("Name changed: " + EscapeControls(playerName));
+    Log::Write("Name changed: " + Escaped(playerName));
     if (UIButton* b = submitButton.get()) b->interactable = !playerName.empty();
 }
 

@@ -19,6 +19,14 @@ TEST(EscapedText, KeepsGoodUtf8AndEscapesEverythingATerminalWouldAct) {
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // past U+10FFFF
         {"cut \xe6\x97", "cut \\xe6\\x97"},
         {std::string("nul\0x", 5), "nul\\x00x"},
+        // What a player may type as a name.
+        {"Ana 'x' \"y\"", "Ana 'x' \"y\""},
+        {"😀 שרה 李", "😀 שרה 李"},
+        {"abc\xe2\x80\xae"
+         "def",
+         "abc\\xe2\\x80\\xaedef"},               // right-to-left override
+        {"a\xe2\x80\xa8z", "a\\xe2\\x80\\xa8z"}, // line separator
+        {"a\\nb", "a\\\\nb"},                    // a typed backslash is not an escape
     };
     for (const auto& [raw, shown] : cases)
         EXPECT_EQ(Escaped(raw), shown);

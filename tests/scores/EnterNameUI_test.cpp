@@ -74,7 +74,7 @@ TEST_F(NameEntryTest, SubmitCanBePressedExactlyWhileTheFieldHoldsACharacter) {
 TEST_F(NameEntryTest, TheLogLineEscapesControlsAndTheNameStaysAsTyped) {
     panelObj->SetActive(true);
     field->SetText("Bo\nGAME OVER");
-    EXPECT_TRUE(log.Contains("Name changed: Bo\\nGAME OVER"));
+    EXPECT_TRUE(log.Contains("Name changed: Bo\\x0aGAME OVER"));
     EXPECT_FALSE(log.Contains("GAME OVER"));
     EXPECT_EQ(ui->playerName, "Bo\nGAME OVER");
 }
