@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
-# Usage: tools/install-deps.sh [build|package|test]
+# Usage: tools/install-deps.sh [build|package|test|sounds]
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,10 @@ packages=(
 if [ "${1:-build}" = package ]; then
   # The manual page, and the .deb (dpkg-shlibdeps in dpkg-dev and file derive its dependencies).
   packages+=(help2man dpkg-dev file)
+fi
+if [ "${1:-build}" = sounds ]; then
+  # Only for remaking the committed sounds (tools/make-sounds.sh); the game needs neither.
+  packages=(sox libsox-fmt-base espeak-ng)
 fi
 if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format git)
