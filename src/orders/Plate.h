@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Renderers.h"
 #include "game/FoodID.h"
+#include "orders/FoodList.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
                                                          FoodID::MUSHROOM, FoodID::CABBAGE};
 
     Ref<PlateManager> plateManager;
-    std::vector<FoodID> requiredFoods; // still missing, in order of drawing
+    FoodList requiredFoods; // still missing, in order of drawing; may outlive the plate
     std::int32_t maxFoodsNumber = 3;
     float plateMoveSpeed = 0.1f; // world units per frame
     Ref<TextMesh> foodNamesText;
@@ -57,7 +58,7 @@ public:
     void CreateThreeFoodTask(int randVal);
     void CreateFullPlate(FoodID food1, FoodID food2, FoodID food3);
     void AddRequiredFood(FoodID newFood);
-    const std::vector<FoodID>& GetRequiredFoods() const { return requiredFoods; }
+    const std::vector<FoodID>& GetRequiredFoods() const { return requiredFoods.foods(); }
     bool HasRequiredFood(FoodID foodID) const;
     bool NeedsFood(FoodID foodID) const { return HasRequiredFood(foodID); }
     void PushIncoming(Food* food);

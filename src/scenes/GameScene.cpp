@@ -17,6 +17,7 @@
 #include "scenes/PauseScreen.h"
 #include "scenes/ScoreScreens.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SoundSources.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -127,7 +128,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     cam.AddComponent<Camera>().orthographicSize = 6.8f;
 
     world.CreateObject("Tutorial").AddComponent<Tutorial>();
-    world.CreateObject("GameSounds").AddComponent<GameSounds>();
+    BuildGameSounds(world);
     world.CreateObject("Relaxed").AddComponent<Relaxed>();
     world.CreateObject("CookHelp").AddComponent<CookHelp>();
 

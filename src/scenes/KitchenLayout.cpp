@@ -1,6 +1,5 @@
 #include "scenes/KitchenLayout.h"
 
-#include "audio/GameSounds.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
@@ -173,23 +172,6 @@ void BuildPantry(GameObject& field, GameObject& templates) {
     pantry.selectedFoodText = Label(label, "Text", {0, 1.0f}, 0.42f, TextAnchor::MiddleCenter);
 }
 
-void AddKitchenSounds() {
-    GameSounds* sounds = GameSounds::instance.get();
-    if (!sounds) return;
-    GameObject& owner = sounds->gameObject();
-    auto source = [&](const char* name, const char* clip) {
-        auto& s = Child(owner, name).AddComponent<AudioSource>();
-        s.clip = clip;
-        return Ref<AudioSource>(s);
-    };
-    sounds->fry = {source("Fry", "Sounds/fry")};
-    sounds->newPlate = source("NewPlate", "Sounds/new_plate");
-    sounds->trash = source("Trash", "Sounds/trash");
-    sounds->plateDone = source("PlateDone", "Sounds/plate_done");
-    sounds->hurryUp = source("HurryUp", "Sounds/hurry_up");
-    if (!sounds->gameOver) sounds->gameOver = source("GameOver", "Sounds/game_over");
-}
-
 } // namespace
 
 void BuildKitchen(World& world, GameObject& playingField) {
@@ -204,7 +186,6 @@ void BuildKitchen(World& world, GameObject& playingField) {
     BuildTrash(playingField);
     BuildCooker(playingField, templates);
     BuildPantry(playingField, templates);
-    AddKitchenSounds();
 
     // Shown for the starts of the next frame, then hidden again before any update.
     playingField.SetActive(true);

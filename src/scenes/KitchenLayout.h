@@ -1,6 +1,6 @@
 // The scene author's kitchen: cooker and pans, the order rail, the pantry with its three
 // drawers and shelves, the bin, the labels and the templates of the fifteen foods, all
-// under the playing field. Also gives the game's sounds their sources.
+// under the playing field.
 #pragma once
 
 namespace fs {

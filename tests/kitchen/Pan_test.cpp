@@ -87,7 +87,10 @@ TEST_F(PanTest, ALandingFoodIsSeatedWithTheFrySoundAndTheBarAtZero) {
     ASSERT_TRUE(pan().CheckIfFoodCanBeThrown());
     EXPECT_FALSE(pan().progressObj->activeSelf());
     TickUntil([&] { return potato->GetState() == FoodState::COOKING; }, 120);
-    EXPECT_EQ(headless->headlessAudio().PlayCount("Sounds/fry"), 1);
+    int sizzles = 0; // one of the sizzles, picked at random
+    for (const char* clip : {"Sounds/fry_1", "Sounds/fry_2", "Sounds/fry_3"})
+        sizzles += headless->headlessAudio().PlayCount(clip);
+    EXPECT_EQ(sizzles, 1);
     EXPECT_TRUE(pan().progressObj->activeSelf());
     EXPECT_EQ(potato->gameObject().parent(), pan().foodPosition.get());
     EXPECT_NEAR(potato->transform().localPosition.Length(), 0.0f, 1e-5f);

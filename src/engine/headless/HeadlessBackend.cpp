@@ -13,7 +13,7 @@ int HeadlessAudio::Play(const std::string& clip, bool loop, float volume, bool m
     // A long headless run keeps only the recent record, so it does not grow without end.
     if (played_.size() >= kMaxRecord)
         played_.erase(played_.begin(), played_.begin() + kMaxRecord / 2);
-    played_.push_back({frame_, clip, loop, music});
+    played_.push_back({frame_, time_, clip, loop, music});
     return id;
 }
 
@@ -31,6 +31,7 @@ void HeadlessAudio::SetVolume(int voice, float volume) {
 
 void HeadlessAudio::Tick(float dt) {
     ++frame_;
+    time_ += dt;
     for (auto it = voices_.begin(); it != voices_.end();) {
         it->second.remaining -= dt;
         if (!it->second.loop && it->second.remaining <= 0)

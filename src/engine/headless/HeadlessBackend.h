@@ -22,6 +22,7 @@ class HeadlessAudio : public AudioBackend {
 public:
     struct Played {
         std::uint64_t frame;
+        double time; // seconds of the steps ticked before it started
         std::string clip;
         bool loop;
         bool music;
@@ -53,6 +54,7 @@ private:
     std::map<std::string, float> lengths_;
     int nextVoice_ = 1;
     std::uint64_t frame_ = 0;
+    double time_ = 0;
 };
 
 class HeadlessBackend : public Backend {
