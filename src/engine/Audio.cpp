@@ -32,6 +32,29 @@ void AudioMixer::TransitionToSnapshot(const std::string& name, float seconds) {
     if (duration_ == 0) Tick(0);
 }
 
+void AudioMixer::TransitionToSnapshots(const std::vector<std::string>& names,
+                                       const std::vector<float>& weights, float seconds) {
+    std::map<std::string, float> sum, weight;
+    std::string blend;
+    int used = 0;
+    for (std::size_t i = 0; i < names.size() && i < weights.size(); ++i) {
+        auto it = snapshots_.find(names[i]);
+        if (it == snapshots_.end() || weights[i] <= 0) continue;
+        blend += (blend.empty() ? "" : "+") + names[i];
+        ++used;
+        for (const auto& [group, v] : it->second) {
+            sum[group] += v * weights[i];
+            weight[group] += weights[i];
+        }
+    }
+    if (used == 0) return;
+    if (used == 1) return TransitionToSnapshot(blend, seconds); // the snapshot as it is
+    for (auto& [group, v] : sum)
+        v /= weight[group];
+    snapshots_[blend] = std::move(sum);
+    TransitionToSnapshot(blend, seconds);
+}
+
 void AudioMixer::Tick(float dt) {
     if (to_.empty()) return;
     elapsed_ += dt;

@@ -37,6 +37,10 @@ public:
     // A snapshot is a volume for some groups; a transition moves there linearly.
     void AddSnapshot(const std::string& name, std::map<std::string, float> volumes);
     void TransitionToSnapshot(const std::string& name, float seconds);
+    // Towards a blend: each group at the weighted mean of the snapshots that set it. Unknown
+    // snapshots and missing weights count as absent; with none left nothing changes.
+    void TransitionToSnapshots(const std::vector<std::string>& names,
+                               const std::vector<float>& weights, float seconds);
     const std::string& currentSnapshot() const { return current_; }
     void Tick(float dt);
 

@@ -1,5 +1,7 @@
 #include "game/MainMenu.h"
 
+#include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/SocialService.h"
@@ -18,6 +20,24 @@ void MainMenu::PressScores() {
 
 void MainMenu::PressExit() {
     Platform::Quit();
+}
+
+// Any stored value but 0 is on, as the sound button reads it: with an odd value kept from
+// elsewhere the button would otherwise show "on" over a muted game.
+void MainMenu::OnEnable() {
+    soundOn = Engine::Current().store().GetInt("soundOn", 1) != 0;
+    RefreshSound();
+}
+
+void MainMenu::PressSounds() {
+    soundOn = !soundOn;
+    Engine::Current().store().SetInt("soundOn", soundOn ? 1 : 0);
+    RefreshSound();
+}
+
+void MainMenu::RefreshSound() {
+    AudioMixer::Get().TransitionToSnapshots(soundOn ? normalAudioSn : mutedAudioSn, audioWeight,
+                                            0.1f);
 }
 
 bool MainMenu::IsTopmost() const {

@@ -18,6 +18,7 @@
 #include "scenes/ScoreScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SoundSources.h"
+#include "scenes/SoundSwitch.h"
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
@@ -59,6 +60,7 @@ Screens BuildScreens(World& world) {
     GameObject& canvas = ui::Canvas(world, "Screens", 10);
 
     GameObject& menu = world.CreateObject("MainMenu", &canvas);
+    menu.SetActive(false); // until its sound switch is set up
     s.menu = &menu;
     ui::Label(menu, "Title", "Frying Station", {0, 330}, {1400, 160}, 120, {1, 0.9f, 0.6f, 1});
     auto& mainMenu = menu.AddComponent<MainMenu>();
@@ -68,6 +70,8 @@ Screens BuildScreens(World& world) {
                Delegate<>::Bind<&MainMenu::PressScores>(&mainMenu));
     ui::Button(menu, "Exit", "menu_exit", {0, -240}, {560, 130},
                Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
+    BuildSoundSwitch(menu, mainMenu);
+    menu.SetActive(true);
 
     // Tall enough to cover the menu's title whole: a title cut by the card's edge reads
     // as part of the panel.

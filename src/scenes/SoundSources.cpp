@@ -30,10 +30,6 @@ Ref<AudioSource> Source(GameObject& owner, const std::string& name, const std::s
 } // namespace
 
 GameObject& BuildGameSounds(World& world) {
-    AudioMixer& mixer = AudioMixer::Get();
-    mixer.AddSnapshot("Normal", {{"Master", 1.0f}});
-    mixer.AddSnapshot("Muted", {{"Master", 0.0f}});
-
     GameObject& obj = world.CreateObject("GameSounds");
     auto& sounds = obj.AddComponent<GameSounds>();
     for (int i = 1; i <= 3; ++i)

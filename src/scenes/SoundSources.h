@@ -1,6 +1,5 @@
 // The scene author's sounds: the GameSounds object with a source for every effect, the
-// background music, the fifteen spoken food names and the two connecting words, and the
-// mixer's two snapshots the sound switch moves between ("Normal", "Muted").
+// background music, the fifteen spoken food names and the two connecting words.
 #pragma once
 
 namespace fs {

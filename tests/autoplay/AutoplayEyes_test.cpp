@@ -40,7 +40,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(AutoplayEyesTest, EveryScreenIsRecognisedWithItsButtons) {
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::MainMenu);
-    EXPECT_EQ(ButtonNames(), (Names{"Exit", "NewGame", "Scores"}));
+    EXPECT_EQ(ButtonNames(), (Names{"Exit", "NewGame", "Scores", "SoundButton"}));
 
     Object("MainMenu").GetComponent<MainMenu>()->PressNewGame();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::ModePanel);

@@ -1,0 +1,33 @@
+#include "scenes/SoundSwitch.h"
+
+#include "audio/SoundButton.h"
+#include "engine/Audio.h"
+#include "game/MainMenu.h"
+#include "scenes/UiFactory.h"
+
+namespace fs {
+
+void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
+    // Muted silences everything, the music with it; the music's own switch is left alone.
+    AudioMixer& mixer = AudioMixer::Get();
+    mixer.AddSnapshot("Normal", {{"Master", 1.0f}});
+    mixer.AddSnapshot("Muted", {{"Master", 0.0f}});
+    mainMenu.normalAudioSn = {"Normal"};
+    mainMenu.mutedAudioSn = {"Muted"};
+    mainMenu.audioWeight = {1.0f};
+
+    GameObject& obj =
+        ui::Panel(menu, "SoundButton", {860, 470}, {110, 110}, {1, 1, 1, 1}, "Sprites/UI/sound_on");
+    auto& button = obj.AddComponent<UIButton>();
+    auto& sound = obj.AddComponent<SoundButton>();
+    sound.onSprite = "Sprites/UI/sound_on";
+    sound.offSprite = "Sprites/UI/sound_off";
+    sound.image = obj.GetComponent<UIImage>();
+    sound.caption = ui::Label(obj, "Caption", "", {0, -88}, {320, 56}, 34, {1, 0.9f, 0.6f, 1});
+    sound.onKey = "menu_sound_on";
+    sound.offKey = "menu_sound_off";
+    button.onClick.Add(Delegate<>::Bind<&MainMenu::PressSounds>(&mainMenu));
+    button.onClick.Add(Delegate<>::Bind<&SoundButton::Refresh>(&sound));
+}
+
+} // namespace fs
