@@ -1,6 +1,7 @@
 #include "audio/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
+#include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "game/Game.h"
 #include "localization/LanguageManager.h"
@@ -112,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {{"cheese", 0}, {"with", 0.56}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A clip without its file plays as silence with a log line in the window; here it fails.
+TEST_F(GameSoundsTest, EverySourceHasItsFileAndEveryFoodItsName) {
+    std::vector<AudioSource*> sources;
+    GameSounds::instance->gameObject().GetComponentsInChildren(sources, true);
+    EXPECT_EQ(sources.size(), 3u + 6u + 15u + 2u);
+    for (const AudioSource* s : sources)
+        EXPECT_NE(Resources::SoundPath(s->clip), "") << s->clip;
+    ASSERT_EQ(GameSounds::instance->foodNames.size(), 16u);
+    for (int f = 1; f <= 15; ++f)
+        EXPECT_NE(GameSounds::instance->foodNames[static_cast<std::size_t>(f)].get(), nullptr) << f;
+}
 
 TEST_F(GameSoundsTest, TwoOrdersCloseTogetherAreSpokenOverlapping) {
     StartGame("classic");
