@@ -47,9 +47,7 @@ UIText& Label(GameObject& parent, const std::string& name, const std::string& te
 UIText& TextLabel(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                   Vector2 size, float fontSize, Color color) {
     UIText& t = Label(parent, name, "", pos, size, fontSize, color);
-    // A missing key is logged by the guard around the scene builder's caller; the label
-    // then stays empty rather than stopping the whole scene.
-    World::Guard("label text", [&] { t.text = LanguageManager::Get(key); });
+    t.text = LanguageManager::Shown(key).value_or("");
     return t;
 }
 
