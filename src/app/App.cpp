@@ -164,7 +164,15 @@ int RunApp(const Options& given) {
         std::cerr << "frying-station: cannot open log file " << options.logFile << "\n";
         return 2;
     }
-    if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
+    if (!options.assetsDir.empty()) {
+        Resources::SetRoot(options.assetsDir);
+        // Without the base texts every control would be blank: a wrong folder, not a game.
+        if (!Resources::LoadText("Languages/values")) {
+            std::cerr << "frying-station: --assets " << options.assetsDir
+                      << " holds no language files (Languages/values)\n";
+            return 2;
+        }
+    }
     if (!options.lang.empty()) Platform::SetDeviceLanguage(*DeviceLanguageFromName(options.lang));
     if (!options.locale.empty()) Platform::SetLocale(options.locale);
     if (!options.seedGiven) options.seed = SeedFromClock();

@@ -2,6 +2,7 @@
 
 #include "engine/Culture.h"
 #include "engine/DeviceLanguage.h"
+#include "engine/Platform.h"
 
 #include <charconv>
 #include <functional>
@@ -23,8 +24,10 @@ template <class T> bool ParseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// Read as the environment's locale variables are, so "de_DE.UTF-8" and "de_DE@euro" name
+// the culture they name in LANG.
 bool IsKnownLocale(const std::string& v) {
-    return Culture::IsKnownLocale(v);
+    return Culture::IsKnownLocale(Platform::LocaleFromPosix(v));
 }
 
 // Hours of game time are what a soak run is for; a week is far past any we make, and keeps
@@ -91,7 +94,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--locale", "NAME", "culture for money, e.g. de_DE, ja_JP (default: from LC_ALL/LANG)",
          [](Options& o, const std::string& v) {
              if (!IsKnownLocale(v)) return "--locale: unknown locale '" + v + "'";
-             o.locale = v;
+             o.locale = Platform::LocaleFromPosix(v);
              return std::string();
          }},
         {"--mode", "MODE", "start a game at once: classic, relaxed or adventure",

@@ -6,6 +6,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace fs {
@@ -71,9 +72,45 @@ std::string Culture::ToLower(const std::string& utf8) {
     return ToUtf8(icu::UnicodeString::fromUTF8(utf8).toLower(CurrentLocale()));
 }
 
+namespace {
+// A word that has capitals and no small letters ("NEW", "TV") is kept as written.
+bool AllCapitals(const icu::UnicodeString& word) {
+    bool capital = false;
+    for (int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
+        const UChar32 c = word.char32At(i);
+        if (u_isULowercase(c) || u_istitle(c)) return false;
+        capital = capital || u_isUUppercase(c);
+    }
+    return capital;
+}
+} // namespace
+
 std::string Culture::ToTitle(const std::string& utf8) {
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(utf8);
-    return ToUtf8(s.toTitle(nullptr, CurrentLocale()));
+    const icu::Locale locale = CurrentLocale();
+    const icu::UnicodeString s = icu::UnicodeString::fromUTF8(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(locale, status));
+    if (U_FAILURE(status) || !words) return ToUtf8(icu::UnicodeString(s).toTitle(nullptr, locale));
+    words->setText(s);
+    icu::UnicodeString out;
+    for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
+         start = end, end = words->next()) {
+        icu::UnicodeString word(s, start, end - start);
+        // One word at a time, so the culture's own rules apply (Dutch "ij", Turkish "i").
+        if (!AllCapitals(word)) word.toTitle(nullptr, locale);
+        out += word;
+    }
+    return ToUtf8(out);
+}
+
+std::string Culture::ToSentence(const std::string& utf8) {
+    const icu::UnicodeString s = icu::UnicodeString::fromUTF8(utf8);
+    if (s.isEmpty()) return "";
+    const int32_t first = s.moveIndex32(0, 1);
+    icu::UnicodeString head(s, 0, first);
+    head.toUpper(CurrentLocale());
+    return ToUtf8(head + icu::UnicodeString(s, first));
 }
 
 } // namespace fs

@@ -20,7 +20,11 @@ public:
     static bool IsKnownLocale(const std::string& id);
     static std::string ToUpper(const std::string& utf8);
     static std::string ToLower(const std::string& utf8);
+    // Every word with a capital first letter and the rest small, by the culture's rules;
+    // a word written all in capitals stays as it is.
     static std::string ToTitle(const std::string& utf8);
+    // The first character in capitals, the rest as it is.
+    static std::string ToSentence(const std::string& utf8);
 };
 
 } // namespace fs

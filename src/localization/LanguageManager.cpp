@@ -1,6 +1,7 @@
 #include "localization/LanguageManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -43,14 +44,48 @@ void LanguageManager::Awake() {
     // from the default language's file.
     const auto it = languageTags.find(language);
     languageTag = it != languageTags.end() ? it->second : LanguagePair::GetTag(defaultLanguage);
+    // First, so a current file that is missing or broken still leaves texts to show.
+    LoadBaseFile();
     LoadFile();
 }
 
 void LanguageManager::LoadFile() {
     fields.clear();
+    reportedMissing_.clear(); // another file may lack other keys
     const auto text = Resources::LoadText(fileLocation + languageTag);
     if (!text) throw LanguageFileMissing(languageTag);
     ParseLanguageFile(*text, fields);
+}
+
+void LanguageManager::LoadBaseFile() {
+    baseFields_.clear();
+    const auto text = Resources::LoadText(fileLocation);
+    if (!text) {
+        Log::Write("LANGUAGE MANAGER: no base language file \"" + fileLocation + "\"");
+        return;
+    }
+    try {
+        ParseLanguageFile(*text, baseFields_);
+    } catch (const std::invalid_argument& e) {
+        // The pairs before the repeated key stay, as in the current file.
+        Log::Write(std::string("LANGUAGE MANAGER: base language file: ") + e.what());
+    }
+}
+
+std::optional<std::string> LanguageManager::Shown(const std::string& key) {
+    LanguageManager* service = Instance();
+    if (!service) return std::nullopt;
+    if (const auto it = service->fields.find(key); it != service->fields.end())
+        return service->debugging ? service->debugPrefix + it->second : it->second;
+    const auto base = service->baseFields_.find(key);
+    if (service->reportedMissing_.insert(key).second) {
+        const std::string file = service->fileLocation + service->languageTag;
+        Log::Write("LANGUAGE MANAGER: Missing key: " + key + " in \"" + file + "\"" +
+                   (base != service->baseFields_.end() ? ", showing the base file's text"
+                                                       : ", in the base file too"));
+    }
+    if (base == service->baseFields_.end()) return std::nullopt;
+    return base->second;
 }
 
 std::string LanguageManager::Get(const std::string& key) {

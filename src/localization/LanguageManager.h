@@ -17,6 +17,8 @@
 #include "localization/LanguageFile.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,11 @@ public:
     void Awake() override;
 
     static std::string Get(const std::string& key);
+    // What a screen shows for key: the current file's text (as Get gives it), else the base
+    // file's text, so a gap in a translation never leaves a control blank. A key missing
+    // from the current file is logged once per run, not once per refresh. Empty without a
+    // service, or when no file has the key.
+    static std::optional<std::string> Shown(const std::string& key);
     static Font GetFont();
     // The suffix of the loaded file; "" for the base file.
     const std::string& LanguageTag() const { return languageTag; }
@@ -49,8 +56,11 @@ public:
 
 private:
     void LoadFile();
+    void LoadBaseFile();
 
     std::string languageTag;
+    LanguageFields baseFields_;             // the base file, whatever the language
+    std::set<std::string> reportedMissing_; // keys already logged as missing
 };
 
 } // namespace fs

@@ -4,6 +4,7 @@
 #include "audio/GameSounds.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "game/CameraFixedWidth.h"
 #include "game/EndGameUI.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
@@ -130,6 +131,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     GameObject& cam = world.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().orthographicSize = 6.8f;
+    cam.AddComponent<CameraFixedWidth>();
 
     world.CreateObject("Tutorial").AddComponent<Tutorial>();
     BuildGameSounds(world);

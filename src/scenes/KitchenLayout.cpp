@@ -64,8 +64,28 @@ constexpr float kRailY = 4.3f;
 
 void BuildBackground(GameObject& field) {
     GameObject& bg = Child(field, "Background");
-    Picture(bg, "Wall", std::string(kArt) + "wall", {26, 14}, "Background", 0);
-    Picture(bg, "Counter", std::string(kArt) + "counter", {26, 5.6f}, "Background", 1, {0, -4.2f});
+    // The camera shows more than the 16:9 field on other window shapes (wider at the sides,
+    // taller above and below): the kitchen goes on there in tiles of the field's size, so
+    // an ultra-wide or a portrait window still sees wall and floor, never the clear colour.
+    constexpr float kTileW = 26, kTileH = 14;
+    for (int column = -1; column <= 1; ++column) {
+        const float x = column * kTileW;
+        const std::string side = column == 0 ? "" : (column < 0 ? "Left" : "Right");
+        Picture(bg, "Wall" + side, std::string(kArt) + "wall", {kTileW, kTileH}, "Background", 0,
+                {x, 0});
+        Picture(bg, "Counter" + side, std::string(kArt) + "counter", {kTileW, 5.6f}, "Background",
+                1, {x, -4.2f});
+        // Behind the field's own tiles and reaching under them, so no seam shows between.
+        for (int row = 1; row <= 2; ++row) {
+            const std::string n = side + std::to_string(row);
+            const Vector2 size{kTileW, kTileH + 0.5f};
+            Picture(bg, "WallAbove" + n, std::string(kArt) + "wall_plain", size, "Background", -1,
+                    {x, row * kTileH - 0.25f});
+            // Over the counter's lower edge, whose soft last row would show as a line.
+            Picture(bg, "Floor" + n, std::string(kArt) + "floor", size, "Background", 2,
+                    {x, -7 - (row - 0.5f) * kTileH + 0.25f});
+        }
+    }
 }
 
 void BuildRail(GameObject& field, GameObject& templates) {

@@ -1,6 +1,7 @@
 #include "scenes/UiFactory.h"
 
 #include "localization/LanguageManager.h"
+#include "localization/TranslatedText.h"
 
 namespace fs::ui {
 
@@ -47,9 +48,9 @@ UIText& Label(GameObject& parent, const std::string& name, const std::string& te
 UIText& TextLabel(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                   Vector2 size, float fontSize, Color color) {
     UIText& t = Label(parent, name, "", pos, size, fontSize, color);
-    // A missing key is logged by the guard around the scene builder's caller; the label
-    // then stays empty rather than stopping the whole scene.
-    World::Guard("label text", [&] { t.text = LanguageManager::Get(key); });
+    // Placed with its text, so the screen reads right before its first frame too.
+    t.text = LanguageManager::Shown(key).value_or("");
+    t.gameObject().AddComponent<TranslatedText>().key = key;
     return t;
 }
 

@@ -94,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--soak", "1", "--screenshot", "{tmp}/shot.png"},
                  2,
                  kShotNeedsAWindow},
+        ArgsCase{
+            "LocaleWithCharset", {"--headless", "--frames", "1", "--locale", "de_DE.UTF-8"}, 0, ""},
+        ArgsCase{
+            "LocaleWithModifier", {"--headless", "--frames", "1", "--locale", "de_DE@euro"}, 0, ""},
+        ArgsCase{"LocaleUnknown",
+                 {"--headless", "--frames", "1", "--locale", "xx_QQ.UTF-8"},
+                 2,
+                 "frying-station: --locale: unknown locale 'xx_QQ.UTF-8'"},
+        ArgsCase{"AssetsWithoutLanguageFiles",
+                 {"--headless", "--frames", "1", "--assets", "{tmp}"},
+                 2,
+                 "frying-station: --assets {tmp} holds no language files (Languages/values)"},
         ArgsCase{"StatsHeadlessUnwritable",
                  {"--headless", "--frames", "1", "--stats", "{tmp}/no-such-folder/stats.json"},
                  1,

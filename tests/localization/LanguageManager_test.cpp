@@ -467,5 +467,52 @@ TEST_F(LanguageManagerTest, AnExceptionStopsOnlyTheHookThatAskedForText) {
     EXPECT_EQ(found.text, "Tomato");
 }
 
+// What the screens show when the current language cannot give a text: the base file's
+// text, one log line per missing key however often it is asked, while Get itself still
+// throws as before.
+struct FallbackCase {
+    const char* name;
+    const char* germanFile; // nullptr: no German file at all
+};
+
+class ShownTextFallback : public LanguageManagerTest,
+                          public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(ShownTextFallback, ShowsTheBaseTextAndLogsEachMissingKeyOnce) {
+    std::filesystem::remove(assets_ / "Languages/values_de");
+    if (GetParam().germanFile) WriteFile("Languages/values_de", GetParam().germanFile);
+    LogCapture log;
+    Create([](LanguageManager& m) {
+        m.supportedLanguages = {L::English, L::German};
+        m.defaultLanguage = L::German;
+    });
+    for (int refresh = 0; refresh < 3; ++refresh)
+        EXPECT_EQ(LanguageManager::Shown("food_tomato"), "Tomato");
+    EXPECT_EQ(LanguageManager::Shown("nowhere"), std::nullopt);
+    EXPECT_EQ(LanguageManager::Shown("nowhere"), std::nullopt);
+    EXPECT_EQ(log.Count("LANGUAGE MANAGER: Missing key: food_tomato in \"Languages/values_de\", "
+                        "showing the base file's text"),
+              1);
+    EXPECT_EQ(log.Count("LANGUAGE MANAGER: Missing key: nowhere in \"Languages/values_de\", "
+                        "in the base file too"),
+              1);
+    EXPECT_THROW(LanguageManager::Get("food_tomato"), NoKeyFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanFiles, ShownTextFallback,
+                         ::testing::Values(FallbackCase{"KeyMissing", "# German\nonly_de=ja\n"},
+                                           FallbackCase{"FileEmpty", ""},
+                                           FallbackCase{"FileMissing", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageManagerTest, ShownTextPrefersTheCurrentFileAndNeedsAService) {
+    EXPECT_EQ(LanguageManager::Shown("food_tomato"), std::nullopt);
+    Create([](LanguageManager& m) {
+        m.supportedLanguages = {L::English, L::German};
+        m.defaultLanguage = L::German;
+    });
+    EXPECT_EQ(LanguageManager::Shown("food_tomato"), "Tomate");
+}
+
 } // namespace
 } // namespace fs
