@@ -129,7 +129,12 @@ TEST(CommandLineStats, AHeadlessRunWritesItsTicksTimeRateAndMemory) {
     EXPECT_EQ(JsonNumber(json, "ticks"), 120) << json;
     const double wall = JsonNumber(json, "wall_s");
     EXPECT_GT(wall, 0) << json;
-    EXPECT_NEAR(JsonNumber(json, "ticks_per_second"), 120 / wall, 120 / wall * 0.05) << json;
+    // The wall time is written to the millisecond, which a fast build's run is not far above.
+    const double rate = JsonNumber(json, "ticks_per_second");
+    EXPECT_GE(rate, 120 / (wall + 0.0005) * 0.95) << json;
+    if (wall > 0.0005) {
+        EXPECT_LE(rate, 120 / (wall - 0.0005) * 1.05) << json;
+    }
     EXPECT_GT(JsonNumber(json, "peak_rss_kib"), 1000) << json;
 }
 
