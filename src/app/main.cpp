@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/EscapedText.h"
 #include "engine/Resources.h"
 
 #include <iostream>
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = fs::ParseCommandLine(args);
     if (auto* err = std::get_if<fs::CommandLineError>(&parsed)) {
-        std::cerr << "frying-station: " << err->message << "\n";
+        // The message quotes what was typed; a terminal must not act on it.
+        std::cerr << "frying-station: " << fs::Escaped(err->message) << "\n";
         return 2;
     }
     const fs::Options& options = std::get<fs::Options>(parsed);

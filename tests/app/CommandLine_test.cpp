@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineOutcome,
     ::testing::Values(
         ArgsCase{"SoakHuge", {"--soak", "9223372036854775807"}, 2, kSoakHuge.c_str()},
+        ArgsCase{"RawBytesInAValueAreEscaped",
+                 {"--lang", "\x1b[2J\xff"},
+                 2,
+                 "frying-station: --lang: unknown language '\\x1b[2J\\xff'"},
         ArgsCase{"SoakPastAWeek", {"--soak", "604801"}, 2, kSoakWeek.c_str()},
         ArgsCase{"UntilGameOverHeadlessWithNothingToPlay",
                  {"--headless", "--until-game-over", "--frames", "600"},
