@@ -3,13 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessStats.h"
 #include "app/Loops.h"
-#include "app/MonkeyBackend.h"
 #include "app/OutputFile.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
 #include "app/ScreenMap.h"
 #include "app/TracingStore.h"
 #include "autoplay/AutoplayBackend.h"
+#include "autoplay/MonkeyBackend.h"
 #include "autoplay/SoakRun.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -203,8 +203,9 @@ int RunApp(const Options& given) {
         engine.world().LoadScene(kStartScene);
         const HeadlessStats stats;
         const std::uint64_t firstTick = engine.world().frameCount();
-        int status = options.soakSeconds > 0 ? SoakRun(engine, options).Run()
-                                             : RunHeadlessLoop(engine, options);
+        int status = options.soakSeconds > 0
+                         ? SoakRun(engine, options.soakSeconds, options.seed).Run()
+                         : RunHeadlessLoop(engine, options);
         const auto ticks = static_cast<long long>(engine.world().frameCount() - firstTick);
         if (!options.stats.empty() && !stats.WriteJson(options.stats, ticks)) {
             std::cerr << "frying-station: cannot write " << options.stats << "\n";

@@ -3,28 +3,12 @@
 #pragma once
 
 #include "app/ReplayFile.h"
-#include "engine/Backend.h"
+#include "engine/BackendDecorator.h"
 
 #include <memory>
 #include <string>
 
 namespace fs {
-
-// Forwards everything to the backend inside it.
-class BackendDecorator : public Backend {
-public:
-    explicit BackendDecorator(std::unique_ptr<Backend> inner) : inner_(std::move(inner)) {}
-    ScreenInfo screen() const override { return inner_->screen(); }
-    void CollectInput(InputFrame& frame) override { inner_->CollectInput(frame); }
-    void Render(World& world) override { inner_->Render(world); }
-    AudioBackend& audio() override { return inner_->audio(); }
-    bool closed() const override { return inner_->closed(); }
-    void SetTextInput(bool on) override { inner_->SetTextInput(on); }
-    Backend& inner() { return *inner_; }
-
-private:
-    std::unique_ptr<Backend> inner_;
-};
 
 class RecordingBackend : public BackendDecorator {
 public:

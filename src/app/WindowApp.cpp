@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/FrameStats.h"
-#include "app/Recorder.h"
+#include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Store.h"
@@ -29,15 +29,6 @@ using Clock = std::chrono::steady_clock;
 // After a stall (a debugger, a dragged window) the game skips ahead instead of racing
 // through the missed ticks; a few per frame keep it smooth on a slow frame.
 constexpr int kMaxTicksPerFrame = 4;
-
-SdlBackend* FindSdl(Backend& backend) {
-    for (Backend* b = &backend; b;) {
-        if (auto* sdl = dynamic_cast<SdlBackend*>(b)) return sdl;
-        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
-        b = wrapper ? &wrapper->inner() : nullptr;
-    }
-    return nullptr;
-}
 
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
@@ -97,13 +88,13 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     }
     world.LoadScene(options.demo || options.benchSprites > 0 ? kDemoScene : kStartScene);
     const int status = RunWindowLoop(engine, options);
-    if (const SdlBackend* sdl = FindSdl(engine.backend()))
+    if (const SdlBackend* sdl = FindInChain<SdlBackend>(engine.backend()))
         RememberWindow(*sdl, options, window.remembered, window.fullscreen, engine.store());
     return SaveRecording(engine.backend()) ? status : 1;
 }
 
 int RunWindowLoop(Engine& engine, const Options& options) {
-    SdlBackend* sdl = FindSdl(engine.backend());
+    SdlBackend* sdl = FindInChain<SdlBackend>(engine.backend());
     if (!sdl) return 1;
     const auto tick = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(World::kTickSeconds));

@@ -6,8 +6,8 @@
 //   backend = std::make_unique<AutoplayBackend>(std::move(backend), "classic", seed);
 #pragma once
 
-#include "app/Recorder.h"
 #include "autoplay/Autoplayer.h"
+#include "engine/BackendDecorator.h"
 
 #include <map>
 

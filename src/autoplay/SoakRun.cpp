@@ -1,11 +1,14 @@
 #include "autoplay/SoakRun.h"
 
-#include "app/MonkeyBackend.h"
 #include "autoplay/AutoplayBackend.h"
+#include "autoplay/MonkeyBackend.h"
+#include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/Game.h"
+#include "game/GameStats.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,15 +28,6 @@ constexpr long long kWarmUpSeconds = 3600;
 // A turn cut short by the end of the run is too short to judge.
 constexpr long long kShortestJudgedTurn = 240;
 
-template <class T> T* FindInChain(Backend& backend) {
-    for (Backend* b = &backend; b;) {
-        if (auto* t = dynamic_cast<T*>(b)) return t;
-        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
-        b = wrapper ? &wrapper->inner() : nullptr;
-    }
-    return nullptr;
-}
-
 long long KiBOf(const std::string& line) {
     std::istringstream in(line.substr(line.find(':') + 1));
     long long v = 0;
@@ -42,19 +36,42 @@ long long KiBOf(const std::string& line) {
 }
 } // namespace
 
-SoakRun::SoakRun(Engine& engine, const Options& options)
-    : engine_(engine), options_(options), random_(options.seed ^ 0x736f616bULL) {
+SoakRun::SoakRun(Engine& engine, long long seconds, std::uint64_t seed)
+    : engine_(engine), seconds_(seconds), random_(seed ^ 0x736f616bULL) {
     player_ = FindInChain<AutoplayBackend>(engine.backend());
     monkey_ = FindInChain<MonkeyBackend>(engine.backend());
     headless_ = FindInChain<HeadlessBackend>(engine.backend());
-    sink_ = Log::AddSink([this](std::string_view line) {
-        if (line == "GAME OVER") ++gamesOver_;
-        if (line.starts_with("Completed plate, score: ")) ++plates_;
-    });
+    Game::onGameEnded.Add(Delegate<>::Bind<&SoakRun::GameEnded>(this));
+    Game::onGameStarted.Add(Delegate<>::Bind<&SoakRun::GameStarted>(this));
+    Game::quitToMenuEvent.Add(Delegate<bool>::Bind<&SoakRun::LeftForTheMenu>(this));
 }
 
 SoakRun::~SoakRun() {
-    Log::RemoveSink(sink_);
+    Game::onGameEnded.Remove(Delegate<>::Bind<&SoakRun::GameEnded>(this));
+    Game::onGameStarted.Remove(Delegate<>::Bind<&SoakRun::GameStarted>(this));
+    Game::quitToMenuEvent.Remove(Delegate<bool>::Bind<&SoakRun::LeftForTheMenu>(this));
+}
+
+void SoakRun::GameEnded() {
+    ++gamesOver_;
+}
+
+void SoakRun::GameStarted() {
+    gameUnderWay_ = true;
+}
+
+void SoakRun::LeftForTheMenu(bool) {
+    CountPlatesOfTheGame();
+}
+
+void SoakRun::CountPlatesOfTheGame() {
+    if (!gameUnderWay_) return;
+    platesOfPastGames_ += GameStats::GetPlatesCount();
+    gameUnderWay_ = false;
+}
+
+int SoakRun::Plates() const {
+    return platesOfPastGames_ + (gameUnderWay_ ? GameStats::GetPlatesCount() : 0);
 }
 
 SoakRun::Memory SoakRun::ReadMemory() {
@@ -78,7 +95,7 @@ void SoakRun::BeginTurn(bool monkey) {
     turnEnd_ = tick_ + (monkey ? RandomTicks(60, 120) : RandomTicks(360, 720));
     monkey_->active = monkey;
     player_->active = !monkey;
-    turnPlates_ = plates_;
+    turnPlates_ = Plates();
     turnGames_ = player_->player().stats().gamesStarted;
     if (monkey)
         ++monkeyTurns_;
@@ -91,7 +108,7 @@ void SoakRun::BeginTurn(bool monkey) {
 void SoakRun::EndPlayerTurn() {
     const long long seconds = (tick_ - turnStart_) / kTicksPerSecond;
     const bool progressed =
-        plates_ > turnPlates_ || player_->player().stats().gamesStarted > turnGames_;
+        Plates() > turnPlates_ || player_->player().stats().gamesStarted > turnGames_;
     if (progressed || seconds < kShortestJudgedTurn) return;
     ++stalledTurns_;
     Log::Write("soak: autoplay got nowhere from t=" + std::to_string(turnStart_ / kTicksPerSecond) +
@@ -104,7 +121,7 @@ void SoakRun::TakeSample(long long seconds) {
     samples_.push_back({seconds, m});
     Log::Write("soak: t=" + std::to_string(seconds) + " rss_kib=" + std::to_string(m.rssKiB) +
                " anon_kib=" + std::to_string(m.anonKiB) + " games=" + std::to_string(gamesOver_) +
-               " plates=" + std::to_string(plates_));
+               " plates=" + std::to_string(Plates()));
 }
 
 void SoakRun::Summary(double wallSeconds) const {
@@ -127,7 +144,7 @@ void SoakRun::Summary(double wallSeconds) const {
                   "rss_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
                   "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
                   tick_ / kTicksPerSecond, tick_, wallSeconds, gamesOver_, stats.gamesStarted,
-                  plates_, playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
+                  Plates(), playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
                   warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB, peak.anonKiB,
                   last.anonKiB);
     Log::Write(line);
@@ -140,7 +157,7 @@ int SoakRun::Run() {
         return 2;
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    const long long total = options_.soakSeconds * kTicksPerSecond;
+    const long long total = seconds_ * kTicksPerSecond;
     BeginTurn(false);
     TakeSample(0);
     while (tick_ < total) {

@@ -8,7 +8,6 @@
 // (no plate served, no game started) in a whole turn of its own.
 #pragma once
 
-#include "app/Options.h"
 #include "engine/SplitMix64.h"
 
 #include <cstdint>
@@ -23,7 +22,8 @@ class MonkeyBackend;
 
 class SoakRun {
 public:
-    SoakRun(Engine& engine, const Options& options);
+    // seconds of game time; the seed is the run's (--seed), mixed with a word of its own.
+    SoakRun(Engine& engine, long long seconds, std::uint64_t seed);
     ~SoakRun();
     SoakRun(const SoakRun&) = delete;
     SoakRun& operator=(const SoakRun&) = delete;
@@ -47,22 +47,31 @@ private:
     void TakeSample(long long seconds);
     void Summary(double wallSeconds) const;
     long long RandomTicks(long long minSeconds, long long maxSeconds);
+    // The game's events: a game over, a game started, back to the menu (a game left).
+    void GameEnded();
+    void GameStarted();
+    void LeftForTheMenu(bool);
+    // A game's plates are banked when it is left for the menu (the kitchen runs on behind
+    // the end panel, and a plate may still be served there); those of the game under way
+    // are read from the game's statistics.
+    void CountPlatesOfTheGame();
+    int Plates() const;
 
     Engine& engine_;
-    Options options_;
+    long long seconds_;
     AutoplayBackend* player_ = nullptr;
     MonkeyBackend* monkey_ = nullptr;
     HeadlessBackend* headless_ = nullptr;
     SplitMix64 random_;
-    int sink_ = -1;
 
     long long tick_ = 0;
     long long turnStart_ = 0;
     long long turnEnd_ = 0;
     bool monkeyTurn_ = false;
-    int gamesOver_ = 0; // "GAME OVER" lines
-    int plates_ = 0;    // "Completed plate" lines
-    int quits_ = 0;     // exit presses and back keys on the menu, ignored
+    int gamesOver_ = 0;
+    int platesOfPastGames_ = 0;
+    bool gameUnderWay_ = false;
+    int quits_ = 0; // exit presses and back keys on the menu, ignored
     int playerTurns_ = 0;
     int monkeyTurns_ = 0;
     int stalledTurns_ = 0;

@@ -1,6 +1,6 @@
 // Box colliders and the point query behind every press and drop.
 //
-//   auto& box = pan.AddComponent<BoxCollider2D>();
+//   auto& box = lamp.AddComponent<BoxCollider2D>();
 //   box.size = {1.4f, 1.0f};
 //   BoxCollider2D* hit = Physics2D::OverlapPoint(world, point);  // topmost, or none
 //   Physics2D::OverlapPoint(world, point, &ownBox);              // what lies beneath it

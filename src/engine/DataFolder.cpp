@@ -16,14 +16,14 @@ std::string Env(const char* name) {
 
 std::string DefaultDataFolder() {
     const std::filesystem::path xdg = Env("XDG_DATA_HOME");
-    if (xdg.is_absolute()) return (xdg / "frying-station").string();
+    if (xdg.is_absolute()) return (xdg / FS_PRODUCT_FOLDER).string();
     const std::string home = Env("HOME");
     if (!home.empty())
-        return (std::filesystem::path(home) / ".local" / "share" / "frying-station").string();
+        return (std::filesystem::path(home) / ".local" / "share" / FS_PRODUCT_FOLDER).string();
     // A store that silently lands wherever the game was started is a store lost.
     std::error_code ec;
     std::filesystem::path here = std::filesystem::current_path(ec);
-    const std::string folder = (here / "frying-station-data").string();
+    const std::string folder = (here / FS_PRODUCT_FOLDER "-data").string();
     Log::Write("Neither XDG_DATA_HOME nor HOME is set: keeping scores and settings in \"" + folder +
                "\"");
     return folder;

@@ -10,9 +10,10 @@
 
 namespace fs {
 
-// "$XDG_DATA_HOME/frying-station", else "$HOME/.local/share/frying-station", else
-// "<working folder>/frying-station-data" with one log line naming it. An empty or
-// relative XDG_DATA_HOME is ignored, as the XDG rules ask, and so is an empty HOME.
+// "$XDG_DATA_HOME/<product>", else "$HOME/.local/share/<product>", else
+// "<working folder>/<product>-data" with one log line naming it, where <product> is the
+// build's FS_PRODUCT_FOLDER (the project's name). An empty or relative XDG_DATA_HOME is
+// ignored, as the XDG rules ask, and so is an empty HOME.
 std::string DefaultDataFolder();
 
 // "<folder>/store.db".

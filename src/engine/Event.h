@@ -1,9 +1,9 @@
 // Multicast events of comparable callbacks.
 //
-//   Event<Food*> OnStateChange;
-//   OnStateChange.Add(Delegate<Food*>::Bind<&Trash::Food_OnStateChange>(this));
-//   OnStateChange.Remove(Delegate<Food*>::Bind<&Trash::Food_OnStateChange>(this));
-//   OnStateChange.Raise(food);
+//   Event<Door*> OnOpened;
+//   OnOpened.Add(Delegate<Door*>::Bind<&Alarm::Door_OnOpened>(this));
+//   OnOpened.Remove(Delegate<Door*>::Bind<&Alarm::Door_OnOpened>(this));
+//   OnOpened.Raise(door);
 //
 // Add appends; Remove takes away the last equal callback (same target, same member);
 // Raise calls a snapshot of the list in subscription order, so callbacks may subscribe

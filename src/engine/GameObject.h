@@ -1,9 +1,9 @@
 // Scene objects, their transforms and components.
 //
-//   GameObject& pan = world.CreateObject("Pan", &cooker);
-//   pan.transform.localPosition = {1.5f, -2.0f, 0};
-//   Pan& p = pan.AddComponent<Pan>();       // Awake/OnEnable run now if pan is active
-//   pan.SetActive(false);                   // OnDisable runs now, its routines stop
+//   GameObject& lamp = world.CreateObject("Lamp", &room);
+//   lamp.transform.localPosition = {1.5f, -2.0f, 0};
+//   Lamp& l = lamp.AddComponent<Lamp>();    // Awake/OnEnable run now if lamp is active
+//   lamp.SetActive(false);                  // OnDisable runs now, its routines stop
 //
 // A parent owns its children and an object owns its components. Raw pointers from
 // these calls are good for the current call only; keep a Ref<T> across frames.

@@ -158,7 +158,7 @@ void Input::PointerDown(const PointerEvent& e, World& world, Vector2 screenSize)
     if (UIInputField* f = focused_.get(); f && f != hit.target) f->SetFocused(false);
     focused_ = nullptr;
     if (hit.widget) {
-        // A press on a panel never reaches the kitchen beneath it.
+        // A press on a panel never reaches the scene beneath it.
         if (auto* b = dynamic_cast<UIButton*>(hit.target)) pressedButton_ = b;
         if (auto* f = dynamic_cast<UIInputField*>(hit.target)) {
             f->SetFocused(true);

@@ -1,7 +1,7 @@
 // One pointer model for mouse and touch. A pressed mouse is the first touch, so the
 // game's touch rules work with a mouse. The backend hands over raw events once per
 // tick; Input keeps the touches, the back key and the focused text field, and
-// delivers presses: UI widgets first (they catch the pointer), then the kitchen's
+// delivers presses: UI widgets first (they catch the pointer), then the scene's
 // colliders (OnPointerDown / OnPointerDrag / OnPointerUp on the pressed object). A press
 // of a pointer that is already down counts as a move of it.
 //
@@ -77,7 +77,7 @@ public:
     void UseBack() { backKeyUsed_ = true; }
     bool lostFocus() const { return focusLost_; }
     bool wantsTextInput() const;
-    // The object the current press went to (kitchen side), if any.
+    // The scene object (not a widget) the current press went to, if any.
     GameObject* pressedObject() const { return pressed_.get(); }
 
     // More fingers than any screen tracks; a press past them is ignored, so the work per

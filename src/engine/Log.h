@@ -1,5 +1,5 @@
-// The platform log. The game's notable events and refusals are plain lines here
-// ("GAME OVER", "THIS FOOD IS BURNT"); they go to stderr verbatim and, with
+// The platform log. A program's notable events and refusals are plain lines here
+// ("LEVEL DONE", "THAT DOOR IS LOCKED"); they go to stderr verbatim and, with
 // --log FILE, to that file too. Tests attach a sink to read what was written.
 #pragma once
 

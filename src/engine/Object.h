@@ -2,8 +2,8 @@
 // references (Ref<T>) watch. When the object is really freed (at the end of the
 // frame it was destroyed in) the token goes dead and every Ref answers "gone".
 //
-//   Ref<Pan> pan = somePan;      // cheap to copy
-//   if (pan) pan->Wobble();      // a dead pan is skipped, never dereferenced
+//   Ref<Lamp> lamp = someLamp;   // cheap to copy
+//   if (lamp) lamp->Blink();     // a dead lamp is skipped, never dereferenced
 #pragma once
 
 #include <memory>

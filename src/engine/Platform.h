@@ -22,7 +22,7 @@ public:
     // The locale id for a POSIX locale name ("de_DE.UTF-8@euro" -> "de_DE"); "" for C/POSIX.
     static std::string LocaleFromPosix(const std::string& posix);
 
-    static std::string productName() { return "Frying Station"; }
+    static std::string productName() { return FS_PRODUCT_NAME; }
     static std::string platformName() { return "Linux"; }
 
     // Opens a web address or a mail link with the desktop's handler. Only http, https

@@ -2,9 +2,9 @@
 // (the scene declares the layer names in drawing order) and by order within a layer.
 //
 //   auto& sr = obj.AddComponent<SpriteRenderer>();
-//   sr.sprite = "Sprites/pan";            // an SVG under assets/, no extension
+//   sr.sprite = "Sprites/lamp";           // an SVG under assets/, no extension
 //   sr.size = {1.6f, 1.0f};               // world units at scale 1
-//   sr.sortingLayerName = "Foods";
+//   sr.sortingLayerName = "Props";
 #pragma once
 
 #include "engine/Font.h"
@@ -54,7 +54,7 @@ public:
     bool flipX = false;
 };
 
-// A label that lives in the world (prices over plates, the selected food's name).
+// A label that lives in the world (a price tag over an object, a name under it).
 class TextMesh : public Renderer {
 public:
     std::string text;

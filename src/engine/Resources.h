@@ -4,7 +4,8 @@
 //   std::string svg = Resources::PicturePath("Sprites/tomato");   // "" when missing
 //
 // The assets folder is found once: --assets DIR, then FS_ASSETS in the environment,
-// then next to the installed binary (../share/frying-station/assets), then the source tree.
+// then next to the installed binary (../share/FS_PRODUCT_FOLDER/assets, the name the build gives),
+// then the source tree.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The persistent key-value store: integers and strings, with a default for absent keys.
 //
-//   int shown = store.GetInt("BurntT", 0);
-//   store.SetInt("BurntT", 1);                        // durable when it returns
+//   int shown = store.GetInt("HintShown", 0);
+//   store.SetInt("HintShown", 1);                     // durable when it returns
 //   store.Batch([&] { for (...) store.SetString(k, v); });  // one transaction
 //
 // A key holds one type at a time: GetInt on a key that holds a string gives the default,

@@ -1,11 +1,11 @@
 // Screen-space widgets. A Canvas is the root of a screen; its widgets are scene objects
 // whose positions are canvas units from the screen's centre (y up). The canvas is
 // scaled to fit its reference size on the screen, so layouts hold at any window size.
-// Widgets on top catch the pointer: a press on a panel never reaches the kitchen.
+// Widgets on top catch the pointer: a press on a panel never reaches the scene below.
 //
 //   auto& img = panel.AddComponent<UIImage>();  img.size = {800, 500};  img.sprite = "UI/panel";
 //   auto& btn = button.AddComponent<UIButton>();
-//   btn.onClick.Add(Delegate<>::Bind<&InGameUI::ResumeGame>(&inGameUI));
+//   btn.onClick.Add(Delegate<>::Bind<&Menu::PressStart>(&menu));
 #pragma once
 
 #include "engine/Behaviour.h"

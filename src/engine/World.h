@@ -2,8 +2,8 @@
 // instantiation, scenes by index, delayed calls and routines. It has no notion of a
 // window; a backend drives it through Engine.
 //
-//   GameObject& plate = world.Instantiate(plateTemplate, &container); // active copy
-//   world.Destroy(plate);                     // gone at the end of this frame
+//   GameObject& copy = world.Instantiate(cardTemplate, &container); // active copy
+//   world.Destroy(copy);                      // gone at the end of this frame
 //   world.LoadScene(1);                       // also at the end of this frame
 #pragma once
 

@@ -33,7 +33,7 @@ namespace fs {
 struct SdlWindowOptions {
     bool fullscreen = false;
     WindowState remembered; // where the last run left the window; empty on a first run
-    std::string title = "Frying Station";
+    std::string title = FS_PRODUCT_NAME;
 };
 
 class SdlBackend : public Backend {

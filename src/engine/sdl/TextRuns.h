@@ -3,7 +3,7 @@
 // an Arabic run is shaped right to left inside its place). Also gives the places where
 // a line may wrap (ICU's line breaking: spaces, and between CJK characters).
 //
-//   for (const TextRun& r : TextRuns::Visual("Frying Station — 炸鍋站 — محطة القلي"))
+//   for (const TextRun& r : TextRuns::Visual("Station — 車站 — محطة"))
 //       Shape(r.utf8, r.script /* "Latn", "Hani", "Arab" */, r.rtl, r.kind);
 #pragma once
 

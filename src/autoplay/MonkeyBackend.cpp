@@ -1,4 +1,4 @@
-#include "app/MonkeyBackend.h"
+#include "autoplay/MonkeyBackend.h"
 
 namespace fs {
 

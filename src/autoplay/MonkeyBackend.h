@@ -3,7 +3,7 @@
 // so it never changes the game's random choices, and the same seed storms the same way.
 #pragma once
 
-#include "app/Recorder.h"
+#include "engine/BackendDecorator.h"
 #include "engine/SplitMix64.h"
 
 #include <cstdint>
