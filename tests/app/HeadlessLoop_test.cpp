@@ -14,12 +14,14 @@ namespace {
 class HeadlessLoopTest : public testing::EngineFixture {};
 
 TEST_F(HeadlessLoopTest, UntilGameOverStopsThreeSecondsAfterTheGameEnds) {
-    auto parsed = ParseCommandLine({"--headless", "--mode", "classic", "--until-game-over"});
+    // A bound of its own, so a game that never ends fails here in seconds instead of
+    // running on until the test's timeout (a classic game left alone ends in about a minute).
+    auto parsed = ParseCommandLine(
+        {"--headless", "--mode", "classic", "--until-game-over", "--frames", "9000"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options options = std::get<Options>(parsed);
     EXPECT_TRUE(options.untilGameOver);
 
-    Relaxed::IsEnabled = false;
     Random::Seed(1);
     RegisterScenes(world(), SceneOptionsFrom(options));
     world().LoadScene(kStartScene);
@@ -34,6 +36,7 @@ TEST_F(HeadlessLoopTest, UntilGameOverStopsThreeSecondsAfterTheGameEnds) {
     EXPECT_EQ(log.Count("GAME OVER"), 1);
     EXPECT_EQ(log.Count("Final satisfaction: 0"), 1);
     EXPECT_EQ(log.Count("Final score: 0"), 1);
+    ASSERT_GT(overAt, 0u) << "no game over within the bound";
     EXPECT_EQ(world().frameCount() - overAt, 3u * 60);
 }
 

@@ -500,5 +500,32 @@ TEST_F(SqliteStoreFailingDisk, ABatchTheDiskRefusesLandsNowhereOnDisk) {
     EXPECT_EQ(store_->GetInt("next", 0), 1);
 }
 
+// A write refused in the middle of a batch (a page the cache had to spill could not be
+// written), the disk back before the batch ends. SQLite has already rolled the whole
+// transaction back here, so the file is safe either way; the store must not then try to
+// commit what is gone, or the log would blame "no transaction is active" instead of the
+// full disk, and a store that did commit would land half a batch.
+TEST_F(SqliteStoreFailingDisk, AWriteRefusedMidBatchIsTheOneLineAndNothingLands) {
+    LogCapture log;
+    const std::string big(256 * 1024, 'x'); // far more than the page cache holds, in all
+    store_->Batch([&] {
+        store_->SetInt("first", 1);
+        for (int i = 0; i < 12; ++i)
+            store_->SetString("spill" + std::to_string(i), big);
+        vfs_.FailWrites(SQLITE_FULL);
+        store_->SetString("refused", big);
+        vfs_.FailWrites(SQLITE_OK);
+        store_->SetInt("last", 1);
+    });
+    ASSERT_GT(vfs_.refusals(), 0) << "the batch never reached the disk before its end";
+    EXPECT_EQ(log.lines().size(), 1u) << "only the refusal is logged";
+    EXPECT_EQ(store_->GetInt("last", 0), 1); // memory has the whole batch
+
+    store_.reset();
+    store_ = SqliteStore::Open(file_);
+    for (const char* key : {"first", "spill0", "spill11", "refused", "last"})
+        EXPECT_FALSE(store_->HasKey(key)) << key << " reached the file";
+}
+
 } // namespace
 } // namespace fs

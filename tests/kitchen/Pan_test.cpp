@@ -36,6 +36,7 @@ struct ProgressCase {
     float value;
     float mask; // horizontal scale of the mask: the part still to come
     bool fillShown;
+    friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << "progress " << c.value; }
 };
 
 class PanProgress : public PanTest, public ::testing::WithParamInterface<ProgressCase> {};

@@ -28,6 +28,7 @@ struct TwoFoodCase {
     int randVal;
     FoodID fixedSecond; // NONE: drawn from the meat-and-others table
     bool firstFromPotMush;
+    friend void PrintTo(const TwoFoodCase& c, std::ostream* os) { *os << "randVal " << c.randVal; }
 };
 
 class TwoFoodTask : public PlateTest, public ::testing::WithParamInterface<TwoFoodCase> {};
@@ -70,6 +71,9 @@ struct ThreeFoodCase {
     int randVal;
     FoodID third; // NONE: a second, different draw from meat-and-others
     bool firstFromVeg;
+    friend void PrintTo(const ThreeFoodCase& c, std::ostream* os) {
+        *os << "randVal " << c.randVal;
+    }
 };
 
 class ThreeFoodTask : public PlateTest, public ::testing::WithParamInterface<ThreeFoodCase> {};
