@@ -30,12 +30,8 @@ bool RecordingBackend::Save() {
 }
 
 bool SaveRecording(Backend& outermost) {
-    for (Backend* b = &outermost; b;) {
-        if (auto* recorder = dynamic_cast<RecordingBackend*>(b)) return recorder->Save();
-        auto* wrapper = dynamic_cast<BackendDecorator*>(b);
-        b = wrapper ? &wrapper->inner() : nullptr;
-    }
-    return true;
+    auto* recorder = FindInChain<RecordingBackend>(outermost);
+    return recorder ? recorder->Save() : true;
 }
 
 ReplayBackend::ReplayBackend(std::unique_ptr<Backend> inner, ReplayFile replay)

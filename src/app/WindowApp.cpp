@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/FrameStats.h"
+#include "app/Recorder.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"

@@ -129,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--mode", "hard"},
                     "--mode must be classic, relaxed or adventure, not 'hard'"},
         RefusedCase{"UnknownLanguage", {"--lang=Klingon"}, "--lang: unknown language 'Klingon'"},
-        RefusedCase{
-            "ZeroSoak", {"--soak=0"}, "--soak needs a whole number of seconds >= 1, not '0'"},
+        RefusedCase{"ZeroSoak",
+                    {"--soak=0"},
+                    "--soak needs a whole number of seconds from 1 to 604800, not '0'"},
         RefusedCase{"EmptyFileName", {"--log="}, "--log must not be empty"},
         RefusedCase{"AFlagWithAValue", {"--headless=yes"}, "--headless takes no value"},
         RefusedCase{"TooManySprites",
