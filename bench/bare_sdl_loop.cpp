@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
             a += (30.0f + static_cast<float>(i % 7) * 15.0f) / 60.0f;
             const float cx = (32.0f + static_cast<float>(i % 20) * 64.0f) * scale;
             const float cy = (36.0f + static_cast<float>((i / 20) % 10) * 72.0f) * scale;
-            const SDL_FRect dst{cx - size / 2.0f, cy - size / 2.0f, static_cast<float>(size),
-                                static_cast<float>(size)};
+            const float side = static_cast<float>(size);
+            const SDL_FRect dst{cx - side / 2.0f, cy - side / 2.0f, side, side};
             SDL_RenderCopyExF(r, pictures[static_cast<std::size_t>(i % 3)], nullptr, &dst, -a,
                               nullptr, SDL_FLIP_NONE);
         }

@@ -42,9 +42,9 @@ void BM_Batch40StringsAndInts(benchmark::State& state) {
     for (auto _ : state) {
         ++round;
         bench.store->Batch([&] {
-            for (int i = 0; i < 20; ++i) {
+            for (std::size_t i = 0; i < 20; ++i) {
                 bench.store->SetString(nameKeys[i], "Zestra");
-                bench.store->SetInt(scoreKeys[i], round * 1000 - i);
+                bench.store->SetInt(scoreKeys[i], round * 1000 - static_cast<int>(i));
             }
         });
     }

@@ -9,7 +9,8 @@ std::string Hex(std::string_view s) {
     static const char* digits = "0123456789abcdef";
     std::string out;
     out.reserve(s.size() * 2);
-    for (const unsigned char c : s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         out.push_back(digits[c >> 4]);
         out.push_back(digits[c & 15]);
     }

@@ -89,8 +89,8 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     }
     world.LoadScene(options.demo || options.benchSprites > 0 ? kDemoScene : kStartScene);
     const int status = RunWindowLoop(engine, options);
-    if (const SdlBackend* sdl = FindInChain<SdlBackend>(engine.backend()))
-        RememberWindow(*sdl, options, window.remembered, window.fullscreen, engine.store());
+    if (const SdlBackend* shown = FindInChain<SdlBackend>(engine.backend()))
+        RememberWindow(*shown, options, window.remembered, window.fullscreen, engine.store());
     return SaveRecording(engine.backend()) ? status : 1;
 }
 

@@ -84,7 +84,8 @@ std::string FileUri(const std::string& file, const char* query) {
     std::string uri = "file:";
     const std::string absolute = fsys::absolute(file).string();
     static const char* digits = "0123456789ABCDEF";
-    for (const unsigned char c : absolute) {
+    for (const char ch : absolute) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
             uri += '%';
             uri += digits[c >> 4];

@@ -50,8 +50,8 @@ bool RectWidget::ContainsCanvasPoint(Vector2 p) const {
 
 std::size_t UIInputField::CountCharacters(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
+    for (const char ch : s)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
     return n;
 }
 

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Credits, ShopBuys,
                          ::testing::Values(BuyCase{"Enough", 25000, true, "buy"},
                                            BuyCase{"Exact", 10000, true, "buy (disabled)"},
                                            BuyCase{"TooLittle", 9999, false, "buy (disabled)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct UpgradeCase {
     int level;
@@ -205,7 +205,7 @@ TEST_P(ShopForcedConfirm, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShopForcedConfirm,
                          ::testing::Values(ForcedCase{"TopLevel", 3, 90000},
                                            ForcedCase{"CreditTooLow", 1, 5000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShopTest, TheTopLevelOffersNoButtonAtAll) {
     PanOfLevel(2, 3);
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IgnoredCase{"TutorialRuns", [](ShopHarness&) { Tutorial::isOn = true; }},
                       IgnoredCase{"GamePaused", [](ShopHarness&) { Game::gameplayPaused = true; }},
                       IgnoredCase{"ShopOpen", [](ShopHarness& h) { h.OpenShop(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShopTest, TheGameStandsStillWhileOpenAndClosingResumesIt) {
     TickSeconds(1);
@@ -356,7 +356,7 @@ TEST_P(ShopButtonByMode, OnlyAdventureGamesShowTheShopButton) {
 INSTANTIATE_TEST_SUITE_P(Modes, ShopButtonByMode,
                          ::testing::Values(ModeCase{"classic", false}, ModeCase{"relaxed", false},
                                            ModeCase{"adventure", true}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 TEST_F(ShopTest, EveryPictureOfTheShopIsThere) {
     std::vector<UIImage*> images;

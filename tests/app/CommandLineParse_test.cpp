@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(o.monkey);
                        EXPECT_TRUE(o.untilGameOver);
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TooManySprites",
                     {"--bench-sprites", "100001"},
                     "--bench-sprites needs a whole number from 1 to 100000, not '100001'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The game itself: the message on stderr as one line after its name, nothing on stdout,
 // exit status 2 (and no window or game started).

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--headless", "--frames", "1", "--stats", "{tmp}/no-such-folder/stats.json"},
                  1,
                  "frying-station: cannot write {tmp}/no-such-folder/stats.json"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 double JsonNumber(const std::string& json, const std::string& name) {
     std::smatch m;

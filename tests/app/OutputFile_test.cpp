@@ -79,7 +79,7 @@ TEST_P(OutputFiles, AreWrittenWholeOnlyOverARegularFileOrANewName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, OutputFiles, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OutputFile, TheStoreAndItsSideFilesAreNeverAnOutput) {
     TempFolder folder;

@@ -143,7 +143,7 @@ TEST_P(PlayerFiles, AreRefusedOrFailWithOneClearLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayerFiles, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlayerFilesSignal, AHeadlessRunStoppedBySigtermKeepsItsReplay) {
     TempFolder folder;

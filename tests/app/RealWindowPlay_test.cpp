@@ -236,7 +236,7 @@ TEST_P(RealWindowPlay, AFoodDraggedFromTheShelfLandsInAPan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, RealWindowPlay, ::testing::Values("--windowed", "--fullscreen"),
-                         [](const auto& info) { return std::string(info.param + 2); });
+                         [](const auto& row) { return std::string(row.param + 2); });
 
 class RealWindowPause : public RealWindowPlay {};
 
@@ -255,7 +255,7 @@ TEST_P(RealWindowPause, PauseAndQuitLeadBackToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, RealWindowPause, ::testing::Values("--windowed"),
-                         [](const auto& info) { return std::string(info.param + 2); });
+                         [](const auto& row) { return std::string(row.param + 2); });
 
 } // namespace
 } // namespace fs

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "more options or stored values"},
         BadReplay{"RawBytesAreEscaped", kHead + "events\nZ 1 \x1b[2J\xff\xc3\xa9\n",
                   "unknown event 'Z 1 \\x1b[2J\\xff\xc3\xa9'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Input with no end, as /dev/zero or /dev/urandom give it: the start once, then the
 // same bytes over and over.

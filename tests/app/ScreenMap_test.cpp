@@ -48,8 +48,11 @@ public:
         pointer->Press({static_cast<float>(from.x), static_cast<float>(from.y)});
         engine->Tick();
         for (int step = 1; step <= 6; ++step) {
-            const float t = step / 6.0f;
-            pointer->Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            const float t = static_cast<float>(step) / 6.0f;
+            const auto at = [t](int a, int b) {
+                return static_cast<float>(a) + static_cast<float>(b - a) * t;
+            };
+            pointer->Move({at(from.x, to.x), at(from.y, to.y)});
             engine->Tick();
         }
         pointer->Release();
@@ -94,9 +97,9 @@ TEST_P(ScreenMapTest, PressesWhereTheMapSaysReachTheButtonsTheFoodAndThePan) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenMapTest,
                          ::testing::Values(ScreenInfo{1280, 720, 96}, ScreenInfo{800, 600, 96}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& row) {
+                             return std::to_string(row.param.width) + "x" +
+                                    std::to_string(row.param.height);
                          });
 
 } // namespace

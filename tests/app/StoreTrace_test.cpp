@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "begin string 4b\nbegin delete 4b 1\nhello\n",
                     {},
                     7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -143,7 +143,7 @@ TEST_P(WindowAppTest, ScreenshotUnderXvfbIsTheWindowAndNotBlank) {
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
                          ::testing::Values(std::vector<std::string>{},
                                            std::vector<std::string>{"--demo"}),
-                         [](const auto& info) { return info.param.empty() ? "Game" : "Demo"; });
+                         [](const auto& row) { return row.param.empty() ? "Game" : "Demo"; });
 
 // Between runs, through the player's own store: the window opens at the size the last run
 // left, and a --fullscreen of one run is not taken for the player's choice for the next.
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoWindowCase{"UnknownDriver", {"SDL_VIDEODRIVER=no-such-driver"}},
                       NoWindowCase{"NoDisplay",
                                    {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR="}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 } // namespace
 } // namespace fs

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoplayCookEarlyServe,
                                            EarlyServeCase{"beef_at_70", F::BEEF, 0.35f, false},
                                            EarlyServeCase{"egg_nearly_ready", F::EGG, 0.45f,
                                                           false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AutoplayCookTest, WithoutPansOnlyShelfFoodIsServed) {
     for (PanView& p : k.pans)

@@ -71,7 +71,7 @@ TEST_F(AutoplayHandsTest, ADragPressesLiftsTheFoodAndReleasesOnTheTarget) {
     EXPECT_EQ(events[events.size() - 2].screen, ScreenOf(to));
     // At a person's pace: not in one jump, and a pause follows before the hand is free.
     EXPECT_GE(events.size(), 6u);
-    EXPECT_GT(ticks.size(), events.size() + hands.pace().restMin - 1);
+    EXPECT_GT(ticks.size(), events.size() + static_cast<std::size_t>(hands.pace().restMin - 1));
 }
 
 TEST_F(AutoplayHandsTest, AFollowedTargetIsTrackedWhileItMoves) {

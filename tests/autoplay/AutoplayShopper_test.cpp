@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "confirm purchase", 40},
                       ShopperCase{"ClosesWhenNothingIsLeftToPay",
                                   [](KitchenView& k) { OpenShop(k); }, "close the shop", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AutoplayShopVisit, NoBreakIsTakenWhileTheShopHoldsTheGame) {
     AutoplayView view;

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrashCase{"TraceNonsense",
                   With(Evidence({}, {}, {}), [](CrashEvidence& e) { e.badTraceLines = 2; }),
                   {"trace readable"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CrashChecksPossibleValues, LastCompletedWriteThenAnyBegunAfterIt) {
     CrashEvidence e =

@@ -20,7 +20,8 @@ bool SaveXScreenshot(const std::string& display, const std::string& file) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d.get(), root, &a)) return false;
     const std::unique_ptr<XImage, int (*)(XImage*)> image(
-        XGetImage(d.get(), root, 0, 0, a.width, a.height, AllPlanes, ZPixmap),
+        XGetImage(d.get(), root, 0, 0, static_cast<unsigned>(a.width),
+                  static_cast<unsigned>(a.height), AllPlanes, ZPixmap),
         [](XImage* i) { return XDestroyImage(i); }); // a macro, so no address of its own
     // Xvfb's 24-bit screens hold one pixel in 32 bits, blue first.
     if (!image || image->bits_per_pixel != 32) return false;

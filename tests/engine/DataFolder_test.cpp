@@ -49,7 +49,7 @@ TEST_P(DataFolderDefault, FollowsTheEnvironment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DataFolderDefault, ::testing::ValuesIn(kFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DataFolder, StoreFileIsInTheFolder) {
     EXPECT_EQ(StoreFileIn("/d/frying-station"), "/d/frying-station/store.db");

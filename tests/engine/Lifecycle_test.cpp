@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LifecycleOrder,
     ::testing::Values(
         LifecycleCase{"CreateAndRunTwoFrames",
-                      [](LifecycleTest& t, Journal&) {
-                          t.Make("a");
-                          t.Tick(2);
+                      [](LifecycleTest& test, Journal&) {
+                          test.Make("a");
+                          test.Tick(2);
                       },
                       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}},
         LifecycleCase{"AwakeAndOnEnableRunInsideActivation",
-                      [](LifecycleTest& t, Journal& j) {
-                          Recorder& r = t.Make("a", nullptr, false);
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& r = test.Make("a", nullptr, false);
                           j.push_back("before");
                           r.gameObject().SetActive(true);
                           j.push_back("after");
@@ -85,58 +85,60 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"before", "a.Awake", "a.OnEnable", "after", "a.OnDisable", "deactivated"}},
         LifecycleCase{"ParentBeforeChildren",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& p = t.Make("p", nullptr, false);
-                          t.Make("c", &p.gameObject());
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& p = test.Make("p", nullptr, false);
+                          test.Make("c", &p.gameObject());
                           p.gameObject().SetActive(true);
                       },
                       {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}},
         LifecycleCase{"ObjectMadeInUpdateStartsNextFrame",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& a = t.Make("a");
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& a = test.Make("a");
                           bool made = false;
-                          a.onUpdate = [&t, made](Recorder&) mutable {
+                          a.onUpdate = [&test, made](Recorder&) mutable {
                               if (made) return;
                               made = true;
-                              t.Make("b");
+                              test.Make("b");
                           };
-                          t.Tick(2);
+                          test.Tick(2);
                       },
                       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable",
                        "b.Start", "a.Update", "b.Update"}},
         LifecycleCase{"ObjectMadeInStartStartsInTheSamePass",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& a = t.Make("a");
-                          a.onStart = [&t](Recorder&) { t.Make("b"); };
-                          t.Tick(1);
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& a = test.Make("a");
+                          a.onStart = [&test](Recorder&) { test.Make("b"); };
+                          test.Tick(1);
                       },
                       {"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "b.Start",
                        "a.Update", "b.Update"}},
         LifecycleCase{"DeactivatedInsideAwakeNeverEnables",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& a = t.Make("a", nullptr, false);
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& a = test.Make("a", nullptr, false);
                           a.onAwake = [](Recorder& r) { r.gameObject().SetActive(false); };
                           a.gameObject().SetActive(true);
-                          t.Tick(1);
+                          test.Tick(1);
                       },
                       {"a.Awake"}},
         LifecycleCase{
             "DeactivatedBeforeStartStartsWhenBack",
-            [](LifecycleTest& t, Journal&) {
-                Recorder& a = t.Make("a");
+            [](LifecycleTest& test, Journal&) {
+                Recorder& a = test.Make("a");
                 a.gameObject().SetActive(false);
-                t.Tick(1);
+                test.Tick(1);
                 a.gameObject().SetActive(true);
-                t.Tick(1);
+                test.Tick(1);
             },
             {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}},
         LifecycleCase{"DestroyedInUpdateRunsOnToTheEndOfTheFrame",
-                      [](LifecycleTest& t, Journal& j) {
-                          Recorder& a = t.Make("a");
-                          Recorder& b = t.Make("b");
-                          a.onUpdate = [&t, &b](Recorder&) { t.world().Destroy(b.gameObject()); };
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a");
+                          Recorder& b = test.Make("b");
+                          a.onUpdate = [&test, &b](Recorder&) {
+                              test.world().Destroy(b.gameObject());
+                          };
                           Ref<Recorder> bRef = b;
-                          t.Tick(1);
+                          test.Tick(1);
                           j.push_back(bRef ? "b alive" : "b gone");
                           a.onUpdate = nullptr;
                       },
@@ -144,42 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
                        "a.Update", "b.Update", "b.OnDisable", "b.OnDestroy", "b gone"}},
         LifecycleCase{
             "DestroyedTwiceIsHarmless",
-            [](LifecycleTest& t, Journal&) {
-                Recorder& a = t.Make("a");
-                a.onStart = [&t](Recorder& r) {
-                    t.world().Destroy(r.gameObject());
-                    t.world().Destroy(r.gameObject());
+            [](LifecycleTest& test, Journal&) {
+                Recorder& a = test.Make("a");
+                a.onStart = [&test](Recorder& r) {
+                    test.world().Destroy(r.gameObject());
+                    test.world().Destroy(r.gameObject());
                 };
-                t.Tick(2);
+                test.Tick(2);
             },
             {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnDestroy"}},
         LifecycleCase{"DestroysItselfInAwakeOutsideAFrame",
-                      [](LifecycleTest& t, Journal& j) {
-                          Recorder& a = t.Make("a", nullptr, false);
-                          a.onAwake = [&t](Recorder& r) { t.world().Destroy(r.gameObject()); };
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a", nullptr, false);
+                          a.onAwake = [&test](Recorder& r) {
+                              test.world().Destroy(r.gameObject());
+                          };
                           Ref<Recorder> ref = a;
                           a.gameObject().SetActive(true); // freed only once Awake returned
                           j.push_back(ref ? "alive" : "gone");
                       },
                       {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "gone"}},
         LifecycleCase{"NeverAwakeMeansNoOnDestroy",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& a = t.Make("a", nullptr, false);
-                          t.world().Destroy(a.gameObject());
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& a = test.Make("a", nullptr, false);
+                          test.world().Destroy(a.gameObject());
                       },
                       {}},
         LifecycleCase{"DisabledBehaviourSkipsUpdateButKeepsAwake",
-                      [](LifecycleTest& t, Journal&) {
-                          Recorder& a = t.Make("a");
-                          t.Tick(1);
+                      [](LifecycleTest& test, Journal&) {
+                          Recorder& a = test.Make("a");
+                          test.Tick(1);
                           a.SetBehaviourEnabled(false);
-                          t.Tick(1);
+                          test.Tick(1);
                           a.SetBehaviourEnabled(true);
-                          t.Tick(1);
+                          test.Tick(1);
                       },
                       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable",
                        "a.Update"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LifecycleTest, ChildrenReplacedTwiceInOneFrameLeaveOnlyTheLastSet) {
     GameObject& holder = world().CreateObject("holder");

@@ -42,7 +42,7 @@ TEST_P(SplitMix64Range, CoversExactlyTheHalfOpenRange) {
 INSTANTIATE_TEST_SUITE_P(Ranges, SplitMix64Range,
                          ::testing::Values(RangeCase{"Dice", 1, 7}, RangeCase{"Coin", 0, 2},
                                            RangeCase{"BelowZero", -3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SplitMix64, AnEmptyOrReversedRangeGivesItsMinimumAndDrawsNothing) {
     SplitMix64 random(7), untouched(7);

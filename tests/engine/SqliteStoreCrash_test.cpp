@@ -156,7 +156,7 @@ TEST_P(SqliteStoreCrash, KilledWriterLosesNoFinishedWrite) {
 const CrashCase kCrashCases[] = {{"SingleWrites", false}, {"Batches", true}};
 
 INSTANTIATE_TEST_SUITE_P(, SqliteStoreCrash, ::testing::ValuesIn(kCrashCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -170,7 +170,7 @@ TEST_P(SqliteStoreUnusableFile, IsMovedAsideWithOneLogLineAndAFreshStoreTakesIts
 }
 
 INSTANTIATE_TEST_SUITE_P(, SqliteStoreUnusableFile, ::testing::ValuesIn(kUnusableFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SqliteStore, CreatesItsFoldersAndReopensWithoutComplaint) {
     TempFolder folder;
@@ -314,7 +314,7 @@ TEST_P(SqliteStorePassingFault, LeavesTheFileAsItIsAndTheNextStartUsesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SqliteStorePassingFault, ::testing::ValuesIn(kPassingFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SqliteStore, FollowsALinkOnlyToAFileThatExists) {
     TempFolder folder;

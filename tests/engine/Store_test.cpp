@@ -215,7 +215,7 @@ TEST_P(StoreContract, NestedBatchesJoinTheOuterOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreContract, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

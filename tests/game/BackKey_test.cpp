@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false, false},
         KeyCase{"FocusLossInTheTutorialAsTheButton", At::Tutorial, Signal::FocusLost, 1, false,
                 false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

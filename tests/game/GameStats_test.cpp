@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                   81,
                   41},
         StatsCase{"MirrorOfLevel81", {0.595f, 0.595f, 0.595f, 0.595f, 0.595f}, 81, 41}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GameStatsTest, LevelIsSymmetricAroundHalf) {
     for (float t : {0.01f, 0.1f, 0.25f, 0.37f, 0.5f}) {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameModes,
                          ::testing::Values(ModeCase{"classic", false, false},
                                            ModeCase{"relaxed", false, true},
                                            ModeCase{"adventure", true, false}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 TEST_F(GameTest, AdventureLeavesTheRelaxedFlagAsItWas) {
     ChooseMode("relaxed");

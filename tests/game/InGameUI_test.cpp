@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PauseButton,
                          ::testing::Values(PauseCase{"Playing", false, false, true},
                                            PauseCase{"Tutorial", true, false, false},
                                            PauseCase{"HelperChefScreen", false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InGameUITest, ResumeIsIgnoredWhileTheTutorialIsOn) {
     StartGame("classic");

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {S::PANTRY, S::THROW_TO_PLATE, S::PLATE},
                     {"raw", "plateOverlay", "sauce"}},
         PictureCase{"FlyingToTheBin", FoodID::BEEF, {S::PANTRY, S::THROW_TO_BIN}, {"pantry"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

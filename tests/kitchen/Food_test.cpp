@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SatisfactionCase{"AlmostBurnt", FoodState::COOKED_READY, 5, 4.95f, 0.995f},
                       SatisfactionCase{"BurntKeepsIt", FoodState::BURNT, 5, 5, 0.5f},
                       SatisfactionCase{"ShelfKeepsIt", FoodState::PANTRY, 0, 0, 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct PlateRuleCase {
     const char* name;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlateRuleCase{"InFlightToAPan", FoodID::CHEESE, FoodState::THROW_TO_PAN, 0, true, true, ""},
         PlateRuleCase{"InFlightToTheBin", FoodID::CHEESE, FoodState::THROW_TO_BIN, 5, true, true,
                       ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RateCase {
     const char* name;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"RelaxedIgnoresThePanSpeedForBurning", false, true, 1, 10, 49,
                                0.125f},
                       RateCase{"AdventureTopSpeed", true, true, 3, 5, 9, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodTest, WhilePausedNoTimerAdvancesAndFlightsStandStill) {
     StartGame("classic");
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, FlightStart,
                          ::testing::Values(FlightCase{"FromHome", 0, 0},
                                            FlightCase{"HalfWay", 0.5f, 0.5f},
                                            FlightCase{"BehindHome", -0.5f, -0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodTest, ANeverFriedFoodReportsThreeStatesOnItsWayToAPlate) {
     StartGame("classic");
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(States, ThrowToPanOnlyFromTheShelf,
                          ::testing::Values(PanRefusalCase{"ToAPlate", FoodState::THROW_TO_PLATE},
                                            PanRefusalCase{"ToTheBin", FoodState::THROW_TO_BIN},
                                            PanRefusalCase{"Burnt", FoodState::BURNT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FoodTest, ReturningToTheMenuRemovesEveryFoodOffItsShelf) {
     StartGame("classic");
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, TouchBlocked,
                                            BlockCase{"Paused", &Game::gameplayPaused, false},
                                            BlockCase{"HelperChefScreen", &CookHelpScreen::IsVisible,
                                                      false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ThresholdCase {
     const char* name;
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, DragThreshold,
                          ::testing::Values(ThresholdCase{"BelowAt96Dpi", 96, 7.0f, false},
                                            ThresholdCase{"AboveAt96Dpi", 96, 7.5f, true},
                                            ThresholdCase{"AnyMoveAtZeroDpi", 0, 1.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct TurnCase {
     const char* name;
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                                FoodState::THROW_TO_PLATE},
                       TurnCase{"BurntIntoTheBin", FoodState::COOKED_READY, FoodState::BURNT, false,
                                FoodState::THROW_TO_BIN}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -31,7 +31,8 @@ TEST_P(CookerLayout, AGameStartsWithTheModesPans) {
     for (int i = 0; i < GetParam().pans; ++i) {
         ASSERT_NE(cooker.GetPan(i), nullptr);
         EXPECT_EQ(cooker.GetPan(i)->speedIndex, 0);
-        EXPECT_EQ(cooker.GetPan(i)->gameObject().parent(), cooker.panSlot[i].get());
+        EXPECT_EQ(cooker.GetPan(i)->gameObject().parent(),
+                  cooker.panSlot[static_cast<std::size_t>(i)].get());
     }
     EXPECT_EQ(Object("PanSlot_2").childCount(), static_cast<std::size_t>(GetParam().pans ? 1 : 0))
         << "the pans of the menu are gone";
@@ -40,7 +41,7 @@ TEST_P(CookerLayout, AGameStartsWithTheModesPans) {
 INSTANTIATE_TEST_SUITE_P(Modes, CookerLayout,
                          ::testing::Values(LayoutCase{"classic", 4}, LayoutCase{"relaxed", 4},
                                            LayoutCase{"adventure", 0}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 TEST_F(GasCookerTest, TheShopBuysIntoAnEmptySlotAndTheMenuClearsEverything) {
     StartGame("adventure");

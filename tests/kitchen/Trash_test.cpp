@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(States, TrashAccepts,
                                            BinCase{"FlyingToAPlate", FoodState::THROW_TO_PLATE,
                                                    false},
                                            BinCase{"OnAPlate", FoodState::PLATE, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TrashTest, APressOnTheBinThrowsEvenWhilePausedAndTheFoodShrinksAway) {
     Food* potato = ShelfFood(FoodID::POTATO);
@@ -132,18 +132,18 @@ TEST_P(HintOnLeaving, LeavingTakesTheHandDownAndTheNextBurnShowsItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, HintOnLeaving,
                          ::testing::Values(LeaveCase{"ToTheMenu",
-                                                     [](TrashTest& t) {
+                                                     [](TrashTest& test) {
                                                          Game::GoToMenu();
-                                                         t.Tick();
-                                                         EXPECT_FALSE(t.hand().activeSelf());
-                                                         t.StartGame("classic");
+                                                         test.Tick();
+                                                         EXPECT_FALSE(test.hand().activeSelf());
+                                                         test.StartGame("classic");
                                                      }},
                                            LeaveCase{"Restart",
-                                                     [](TrashTest& t) {
+                                                     [](TrashTest& test) {
                                                          Game::RestartCurrentGame();
-                                                         t.Tick();
+                                                         test.Tick();
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

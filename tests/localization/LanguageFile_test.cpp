@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"VeryLongLine",
                  "long=" + std::string(100000, 'x') + "\\n" + std::string(5, 'y'),
                  {{"long", std::string(100000, 'x') + "\n" + std::string(5, 'y')}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LanguageFileFormat, CrLfAndLfFilesGiveTheSamePairs) {
     const std::string lf = "# English\nfood_egg=Egg\n\nshop_buy=Buy\\nnow\nempty=\n";

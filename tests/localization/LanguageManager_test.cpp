@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Fallbacks, LanguageManagerChoiceTest,
                                                       "_ja",
                                                       L::Japanese,
                                                       "トマト"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct StartFailureCase {
     const char* name;
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                          L::Greek,
                          "Exception in Awake: Missing language: Greek. Consider adding it to "
                          "the languages dictionary in LanguageManagerUtilities"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LanguageManagerTest, RepeatedKeyKeepsThePairsBeforeIt) {
     WriteFile("Languages/values", "a=1\nb=2\na=3\nc=4\n");

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Lookups, LanguagePairTag,
                                            TagCase{"Traditional", L::ChineseTraditional, "_cn_tr"},
                                            TagCase{"Simplified", L::ChineseSimplified, "_zh_cn"},
                                            TagCase{"Korean", L::Korean, "_kr"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LanguagePair, ListsEachLanguageOnce) {
     std::set<L> seen;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrivalInterval,
                                            IntervalCase{"Adventure286", Mode::Adventure, 286, 5.0f},
                                            IntervalCase{"Adventure400", Mode::Adventure, 400,
                                                         5.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class ShortestIntervals : public PlateManagerTest,
                           public ::testing::WithParamInterface<IntervalCase> {};
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ShortestIntervals,
                          ::testing::Values(IntervalCase{"Classic285", Mode::Classic, 285, 0},
                                            IntervalCase{"Classic286", Mode::Classic, 286, 0},
                                            IntervalCase{"Relaxed300", Mode::Relaxed, 300, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SizeCase {
     const char* name;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int a) { return a < 3    ? 1
                                     : a < 10 ? 2
                                              : 3; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlateManagerTest, DuringTheTutorialEveryOrderIsCheeseAndTomato) {
     Tutorial::isOn = true;
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShiftSlot,
                                            ShiftCase{"FrontSlot", 0, true, false, true, false},
                                            ShiftCase{"EmptySlot", 2, false, false, false, false},
                                            ShiftCase{"AheadTaken", 4, true, true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlateManagerTest, TheSlotsLieOnTheRailFromTheFrontBackwards) {
     const Vector3 step = Rail().GetSlotPosition(0) - Rail().GetSlotPosition(1);

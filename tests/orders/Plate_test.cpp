@@ -145,7 +145,7 @@ TEST_P(PlateCompletion, PaysItsPriceAndReportsTheMeanSatisfaction) {
         EXPECT_EQ(plate.priceText->text, price) << "the price stays that of the whole order";
     }
     EXPECT_EQ(plate.foodNamesText->text, "");
-    EXPECT_FLOAT_EQ(plate.cookTimeSum / plate.cookTimeSumFoodsCount, c.score);
+    EXPECT_FLOAT_EQ(plate.cookTimeSum / static_cast<float>(plate.cookTimeSumFoodsCount), c.score);
     EXPECT_EQ(log.Count(c.line), 1);
     EXPECT_EQ(Adventure::credit, credit + c.price);
     EXPECT_EQ(Rail().completedPlatesCount, served + 1);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PlateCompletion,
                                                1500,
                                                0.5f,
                                                "Completed plate, score: 0.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlateTest, TheNamesListOnlyTheFoodsStillMissing) {
     Plate& plate = NewPlate({0, 4.3f, 0});

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FoodLife,
                          ::testing::Values(LifeCase{"classic", 0, 4.0, 4.0},
                                            LifeCase{"relaxed", 0, 4.0, 8.0},
                                            LifeCase{"adventure", 3, 1.0, 1.0}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 } // namespace
 } // namespace fs

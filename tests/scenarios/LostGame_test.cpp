@@ -81,7 +81,7 @@ TEST_P(LostGame, ReplayAfterTheGameOverStartsARailThatFillsAtTheSamePace) {
 INSTANTIATE_TEST_SUITE_P(Modes, LostGame,
                          ::testing::Values(ModeCase{"classic", 10.0f}, ModeCase{"relaxed", 18.0f},
                                            ModeCase{"adventure", 13.0f}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 } // namespace
 } // namespace fs

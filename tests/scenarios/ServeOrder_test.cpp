@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServeCase{"JustReady", FoodState::COOKED_READY, 0.0f, true, 0.505f, ""},
                       ServeCase{"HalfBurning", FoodState::COOKED_READY, 0.5f, true, 0.75f, ""},
                       ServeCase{"Burnt", FoodState::BURNT, 0.0f, false, 0, "THIS FOOD IS BURNT"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

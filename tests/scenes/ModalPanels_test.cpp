@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModalCase{"PauseButtonAlone", Modal::None, "PauseButton", true},
                       ModalCase{"PauseButtonUnderTheEndPanel", Modal::EndPanel, "PauseButton",
                                 true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -45,7 +45,7 @@ TEST_P(LeaderboardButton, ShownAndAskingTheServiceOnlyWhereThereIsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Service, LeaderboardButton, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Available" : "Missing"; });
+                         [](const auto& row) { return row.param ? "Available" : "Missing"; });
 
 TEST(DesktopSocial, ReportsItselfMissing) {
     EXPECT_FALSE(SocialService::Current().available());

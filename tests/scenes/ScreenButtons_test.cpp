@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& k) { InGame(k, false, true); }},
         ButtonsCase{
             "Quit", {"NewGame", "Adventure", kGameOver, "Quit"}, [](auto& k) { InMenu(k); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, Submission,
                                            SubmitCase{"Adventure", true, false, 5, 'a'},
                                            SubmitCase{"AdventureAfterRelaxed", true, true, 5, 'a'},
                                            SubmitCase{"ClassicTooLow", false, false, 0, '-'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct OfferCase {
     const char* name;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Offer,
                                            OfferCase{"RelaxedHigh", false, true, 50, false},
                                            OfferCase{"Adventure", true, false, 5, true},
                                            OfferCase{"AdventureAfterRelaxed", true, true, 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

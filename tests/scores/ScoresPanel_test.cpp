@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          InsertCase{"ZeroAgainstAFreshTable", 0, -1},
                                          InsertCase{"Negative", -40, -1}),
                        ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "Adventure" : "Classic");
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) ? "Adventure" : "Classic");
     });
 
 TEST_F(ScoresPanelTest, TheFirstAddWritesAllEightyKeysInOneBatch) {

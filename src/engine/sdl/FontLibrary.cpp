@@ -23,9 +23,10 @@ template <class Fn> void ForEachCodePoint(const std::string& s, Fn fn) {
             ++i;
             continue;
         }
-        FcChar32 cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        FcChar32 cp = static_cast<FcChar32>(n == 1 ? c : c & (0xFF >> (n + 1)));
         for (int k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3Fu);
         fn(cp);
         i += static_cast<std::size_t>(n);
     }

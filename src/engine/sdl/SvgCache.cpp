@@ -121,7 +121,8 @@ SDL_Texture* SvgCache::Load(const std::string& resource, int w, int h) {
     // A picture drawn at another aspect than its own is rasterised to cover the drawn
     // rectangle, so it is only ever scaled down.
     if (auto a = aspect_.find(resource); a != aspect_.end() && EndsWith(file, ".svg")) {
-        const int cover = std::max(w, static_cast<int>(std::ceil(h * a->second)));
+        const int cover =
+            std::max(w, static_cast<int>(std::ceil(static_cast<float>(h) * a->second)));
         s = Rasterise(file, *bytes, std::min(cover, maxSize_), 0);
     } else {
         s = Rasterise(file, *bytes, w, h);
@@ -129,7 +130,8 @@ SDL_Texture* SvgCache::Load(const std::string& resource, int w, int h) {
             const float aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
             aspect_[resource] = aspect;
             if (EndsWith(file, ".svg") && (s->w + 1 < w || s->h + 1 < h)) {
-                const int cover = std::max(w, static_cast<int>(std::ceil(h * aspect)));
+                const int cover =
+                    std::max(w, static_cast<int>(std::ceil(static_cast<float>(h) * aspect)));
                 s = Rasterise(file, *bytes, std::min(cover, maxSize_), 0);
             }
         }

@@ -59,7 +59,11 @@ std::vector<Piece> ScriptPieces(const std::u16string& t, int start, int end) {
     for (int i = start; i < end;) {
         UChar32 cp;
         const int at = i;
+// ICU's macro mixes its signed and unsigned code units; the conversion is its own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
         U16_NEXT(t.data(), i, end, cp);
+#pragma GCC diagnostic pop
         UErrorCode err = U_ZERO_ERROR;
         UScriptCode s = uscript_getScript(cp, &err);
         if (U_FAILURE(err) || s == USCRIPT_COMMON || s == USCRIPT_INHERITED) continue;
@@ -96,7 +100,10 @@ std::vector<TextRun> TextRuns::Visual(const std::string& line) {
     const Utf16Text u = ToUtf16(line);
     const auto* text = reinterpret_cast<const UChar*>(u.text.data());
     const int length = static_cast<int>(u.text.size());
-    auto slice = [&](int a, int b) { return line.substr(u.byteOf[a], u.byteOf[b] - u.byteOf[a]); };
+    auto slice = [&](int a, int b) {
+        const std::size_t from = u.byteOf[static_cast<std::size_t>(a)];
+        return line.substr(from, u.byteOf[static_cast<std::size_t>(b)] - from);
+    };
 
     UErrorCode err = U_ZERO_ERROR;
     std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_openSized(length, 0, &err));

@@ -125,7 +125,7 @@ TEST_F(DrawListTest, AButtonThatCannotBePressedLooksFaded) {
     ASSERT_EQ(disabled.commands.size(), 3u);
     EXPECT_EQ(pressable.commands[0].color, face.color);
     EXPECT_EQ(pressable.commands[1].color, label.color);
-    for (int i : {0, 1}) {
+    for (std::size_t i : {0u, 1u}) {
         EXPECT_LT(disabled.commands[i].color.a, pressable.commands[i].color.a) << i;
         EXPECT_NE(disabled.commands[i].color.r, pressable.commands[i].color.r) << i;
     }

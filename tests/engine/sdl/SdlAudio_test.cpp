@@ -78,7 +78,7 @@ TEST_P(SdlAudioVoices, PlayStopAndIsPlayingFollowTheVoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EffectAndMusic, SdlAudioVoices, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Music" : "Effect"; });
+                         [](const auto& row) { return row.param ? "Music" : "Effect"; });
 
 TEST_F(SdlAudioTest, MissingOrBadFilesAreOneLineAndSilence) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

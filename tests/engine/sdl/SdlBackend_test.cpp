@@ -101,8 +101,8 @@ TEST_F(SdlBackendTest, EventsFromTheQueueReachInput) {
     ASSERT_EQ(engine->input().touches().size(), 1u);
     const Touch t = engine->input().touches()[0];
     EXPECT_EQ(t.fingerId, 3);
-    EXPECT_FLOAT_EQ(t.position.x, sdl->screen().width * 0.25f);
-    EXPECT_FLOAT_EQ(t.position.y, sdl->screen().height * 0.5f);
+    EXPECT_FLOAT_EQ(t.position.x, static_cast<float>(sdl->screen().width) * 0.25f);
+    EXPECT_FLOAT_EQ(t.position.y, static_cast<float>(sdl->screen().height) * 0.5f);
 }
 
 } // namespace

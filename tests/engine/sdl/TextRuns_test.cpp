@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Go ", "Latn", false, D}, {"Вперёд", "Cyrl", false, D}}},
                       RunsCase{"OnlyDigits", "1234", {{"1234", "Zyyy", false, D}}},
                       RunsCase{"Empty", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(TextRunsBreaks, BreaksAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(TextRuns::BreakOpportunities("fry the egg"), (std::vector<std::size_t>{4, 8, 11}));

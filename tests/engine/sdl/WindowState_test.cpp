@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"WiderThanEveryDisplayIsTheDefault", State(3000, 600), kFallback},
         PlaceCase{"BelowTheMinimumIsTheDefault", State(200, 100, WindowRect{0, 0}), kFallback},
         PlaceCase{"NegativeSizeIsTheDefault", State(-800, 500, WindowRect{0, 0}), kFallback}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(WindowState, NoDisplayKnownIsTheDefault) {
     EXPECT_EQ(State(800, 500, WindowRect{0, 0}).Place({}, kFallback), kFallback);
