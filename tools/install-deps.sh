@@ -18,7 +18,7 @@ if [ "${1:-build}" = sounds ]; then
   packages=(sox libsox-fmt-base espeak-ng)
 fi
 if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format git)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format clang-tidy git)
   # The desktop files' validators, the real-window play test's X input, the manual page.
   packages+=(desktop-file-utils appstream xdotool help2man)
 fi

@@ -34,7 +34,7 @@ std::optional<std::int32_t> ShopPan::NextPrice() const {
     if (!p) return Pan::PanPrice[0];
     // A level outside the table (a bad setting) is offered nothing, like the top level.
     if (p->speedIndex < 0 || p->speedIndex >= kTopLevel) return std::nullopt;
-    return Pan::PanPrice[static_cast<std::size_t>(p->speedIndex + 1)];
+    return Pan::PanPrice[static_cast<std::size_t>(p->speedIndex) + 1];
 }
 
 std::string ShopPan::Picture(std::int32_t level) const {

@@ -10,7 +10,7 @@ namespace fs {
 namespace {
 // After a game is over the kitchen runs on behind the end panel; a few seconds of it show
 // that it does.
-constexpr long long kTicksAfterGameOver = 3 * 60;
+constexpr long long kTicksAfterGameOver = 3LL * 60;
 
 // Hears the game's end-of-game event while it lives.
 class GameOverWatch {

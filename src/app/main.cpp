@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+// An exception that gets this far is a bug; the runtime's abort, with its message, is the
+// loudest report of it.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     const std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = fs::ParseCommandLine(args);
     if (auto* err = std::get_if<fs::CommandLineError>(&parsed)) {

@@ -17,7 +17,7 @@ bool AutoplayShopper::CanAffordSomething(const KitchenView& k) {
         if (!pan.exists) {
             if (k.credit >= Pan::PanPrice[0]) return true;
         } else if (pan.speedIndex >= 0 && pan.speedIndex < kTopLevel) {
-            if (k.credit >= Pan::PanPrice[static_cast<std::size_t>(pan.speedIndex + 1)])
+            if (k.credit >= Pan::PanPrice[static_cast<std::size_t>(pan.speedIndex) + 1])
                 return true;
         }
     }

@@ -23,7 +23,7 @@ std::string DefaultDataFolder() {
     // A store that silently lands wherever the game was started is a store lost.
     std::error_code ec;
     std::filesystem::path here = std::filesystem::current_path(ec);
-    const std::string folder = (here / FS_PRODUCT_FOLDER "-data").string();
+    std::string folder = (here / FS_PRODUCT_FOLDER "-data").string();
     Log::Write("Neither XDG_DATA_HOME nor HOME is set: keeping scores and settings in \"" + folder +
                "\"");
     return folder;

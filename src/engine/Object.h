@@ -22,7 +22,8 @@ public:
     Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
     // A copy is a new object with its own life; it never shares the original's token.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Assigning copies nothing (each keeps its own life), so assigning to itself is harmless.
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { token_->object = nullptr; }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
@@ -45,7 +46,8 @@ public:
     RefBase() = default;
     explicit RefBase(const Object* o) : token_(o ? o->lifeToken() : nullptr) {}
     RefBase(const RefBase& o) : token_(o.token_) { Record(); }
-    RefBase& operator=(const RefBase& o) {
+    // A shared_ptr assigned to itself stays as it was.
+    RefBase& operator=(const RefBase& o) { // NOLINT(bugprone-unhandled-self-assignment)
         token_ = o.token_;
         return *this;
     }

@@ -16,8 +16,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-struct _FcConfig;
-struct _FcCharSet;
+// fontconfig's own type names, declared here so its header stays in the source file.
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier)
+struct _FcCharSet; // NOLINT(bugprone-reserved-identifier)
 
 namespace fs {
 

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (.clang-tidy at the root) over every source file under src/ with the
+# build's compile commands; fails on the first finding.
+#   tools/check-tidy.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:?usage: tools/check-tidy.sh BUILD_DIR}"
+mapfile -t files < <(git ls-files 'src/*.cpp' 2>/dev/null || find src -name '*.cpp')
+# The build's flags are GCC's; clang-tidy is told not to mind the ones it does not know.
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
+  "${files[@]/#/$PWD/}" >"$build/clang-tidy.log" 2>&1 || {
+  grep -E "(warning|error): " "$build/clang-tidy.log" | sort -u
+  exit 1
+}
