@@ -27,7 +27,8 @@ public:
     FoodList() : foods_(std::make_shared<Foods>()) {}
     FoodList(std::initializer_list<FoodID> foods) : foods_(std::make_shared<Foods>(foods)) {}
     FoodList(const FoodList& o) : foods_(std::make_shared<Foods>(*o.foods_)) {}
-    FoodList& operator=(const FoodList& o) {
+    // A vector assigned to itself stays as it was.
+    FoodList& operator=(const FoodList& o) { // NOLINT(bugprone-unhandled-self-assignment)
         *foods_ = *o.foods_;
         return *this;
     }

@@ -69,7 +69,7 @@ void BuildBackground(GameObject& field) {
     // an ultra-wide or a portrait window still sees wall and floor, never the clear colour.
     constexpr float kTileW = 26, kTileH = 14;
     for (int column = -1; column <= 1; ++column) {
-        const float x = column * kTileW;
+        const float x = static_cast<float>(column) * kTileW;
         const std::string side = column == 0 ? "" : (column < 0 ? "Left" : "Right");
         Picture(bg, "Wall" + side, std::string(kArt) + "wall", {kTileW, kTileH}, "Background", 0,
                 {x, 0});
@@ -80,10 +80,10 @@ void BuildBackground(GameObject& field) {
             const std::string n = side + std::to_string(row);
             const Vector2 size{kTileW, kTileH + 0.5f};
             Picture(bg, "WallAbove" + n, std::string(kArt) + "wall_plain", size, "Background", -1,
-                    {x, row * kTileH - 0.25f});
+                    {x, static_cast<float>(row) * kTileH - 0.25f});
             // Over the counter's lower edge, whose soft last row would show as a line.
             Picture(bg, "Floor" + n, std::string(kArt) + "floor", size, "Background", 2,
-                    {x, -7 - (row - 0.5f) * kTileH + 0.25f});
+                    {x, -7 - (static_cast<float>(row) - 0.5f) * kTileH + 0.25f});
         }
     }
 }

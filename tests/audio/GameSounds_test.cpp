@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.7,
                   0,
                   {{"cheese", 0}, {"with", 0.56}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A clip without its file plays as silence with a log line in the window; here it fails.
 TEST_F(GameSoundsTest, EverySourceHasItsFileAndEveryFoodItsName) {
@@ -182,7 +182,7 @@ TEST_P(LanguageSounds, VoicesOnlyInTheBaseLanguageTheOtherSoundsInEvery) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageSounds,
                          ::testing::Values(LanguageCase{"English", DeviceLanguage::English, true},
                                            LanguageCase{"German", DeviceLanguage::German, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct MusicCase {
     const char* name;
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, BackgroundMusic,
                          ::testing::Values(MusicCase{"Absent", -1, true}, MusicCase{"On", 1, true},
                                            MusicCase{"Off", 0, false},
                                            MusicCase{"OddValue", 7, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, SoundSwitch,
                          ::testing::Values(SwitchCase{"Absent", -1, true},
                                            SwitchCase{"On", 1, true}, SwitchCase{"Off", 0, false},
                                            SwitchCase{"OddValue", 7, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The button is any flag's: with its own key it shows that flag, whatever the sound does.
 TEST(SoundButtonTest, ReflectsTheFlagUnderItsOwnKey) {

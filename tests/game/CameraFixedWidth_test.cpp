@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CameraFixedWidthTest,
                                            WindowCase{"TwentyOneNine", 2560, 1080, 6.8f},
                                            WindowCase{"Portrait", 720, 1280, 21.4914f},
                                            WindowCase{"NearlySquare", 800, 700, 10.5778f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CameraFixedWidthSize, AnAspectThatIsNoPositiveFiniteNumberKeepsTheLastFit) {
     testing::EngineHarness h;

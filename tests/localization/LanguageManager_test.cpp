@@ -503,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(GermanFiles, ShownTextFallback,
                          ::testing::Values(FallbackCase{"KeyMissing", "# German\nonly_de=ja\n"},
                                            FallbackCase{"FileEmpty", ""},
                                            FallbackCase{"FileMissing", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LanguageManagerTest, ShownTextPrefersTheCurrentFileAndNeedsAService) {
     EXPECT_EQ(LanguageManager::Shown("food_tomato"), std::nullopt);

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseChange{"SentenceTurkish", "tr_TR", F::SentenceCase, "iyi", "İyi"},
         CaseChange{"SentenceEmpty", "en_US", F::SentenceCase, "", ""},
         CaseChange{"Unchanged", "tr_TR", F::Unchanged, "iyi", "iyi"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class TranslatedElementsTest : public testing::EngineFixture {
 protected:
