@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:?usage: tools/check-tidy.sh BUILD_DIR}"
+# About eight CPU-minutes: on a small machine it would double the test command's time, so
+# there it runs only when asked (FS_TIDY=1). Exit 77 is ctest's "skipped".
+if [ "$(nproc)" -lt 4 ] && [ "${FS_TIDY:-}" != 1 ]; then
+  echo "clang-tidy skipped on $(nproc) cores; FS_TIDY=1 tools/check-tidy.sh $build runs it"
+  exit 77
+fi
 mapfile -t files < <(git ls-files 'src/*.cpp' 2>/dev/null || find src -name '*.cpp')
 # The build's flags are GCC's; clang-tidy is told not to mind the ones it does not know.
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
