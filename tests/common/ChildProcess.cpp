@@ -1,5 +1,6 @@
 #include "common/ChildProcess.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -17,13 +18,25 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
-ChildProcess ChildProcess::Run(const std::vector<std::string>& argv, const std::string& stdoutFile,
-                               const std::string& stderrFile,
-                               const std::function<void(int pid)>& whileRunning) {
+std::vector<char*> SpawnArgv(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    return args;
+}
+
+void StopChild(int pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+ChildProcess ChildProcess::Run(const std::vector<std::string>& argv, const std::string& stdoutFile,
+                               const std::string& stderrFile,
+                               const std::function<void(int pid)>& whileRunning) {
+    std::vector<char*> args = SpawnArgv(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

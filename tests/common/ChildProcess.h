@@ -25,4 +25,11 @@ struct ChildProcess {
 
 std::string ReadWholeFile(const std::string& path);
 
+// argv as posix_spawn takes it: pointers into the strings, ending in a null. The strings
+// must outlive the spawn.
+std::vector<char*> SpawnArgv(const std::vector<std::string>& argv);
+// Ends a child that runs beside the test (a server, the game in a window): SIGTERM, then
+// waits for it, so no process outlives its test.
+void StopChild(int pid);
+
 } // namespace fs
