@@ -69,7 +69,7 @@ void ShopPan::UpdateButtonLabels() {
     const bool empty = CurrentPan() == nullptr;
     UIText* label = empty ? buyButtonLabel.get() : upgradeButtonLabel.get();
     if (!label) return;
-    label->text = LanguageManager::Get(empty ? "shop_buy" : "shop_upgrade") + "\n" +
+    label->text = LanguageManager::ShownOrThrow(empty ? "shop_buy" : "shop_upgrade") + "\n" +
                   Game::FormatMoney(static_cast<float>(*price));
 }
 

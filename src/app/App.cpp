@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "ads/AdsBridge.h"
+#include "ads/DesktopAdvertCard.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessStats.h"
 #include "app/Loops.h"
@@ -61,6 +63,7 @@ bool ApplyReplay(const std::string& path, Options& options, ReplayFile& replay) 
     }
     std::vector<std::string> args;
     for (const auto& [key, value] : replay.options) {
+        if (key == "ads") continue; // not an option with a value; read below
         if (key != "mode" && key != "lang" && key != "locale") {
             std::cerr << "frying-station: replay " << name << ": unknown option '"
                       << Escaped(key.substr(0, 40)) << "'\n";
@@ -79,6 +82,9 @@ bool ApplyReplay(const std::string& path, Options& options, ReplayFile& replay) 
     options.mode = recorded.mode;
     options.lang = recorded.lang;
     options.locale = recorded.locale;
+    // The card takes a click, so a run replays only with adverts as they were recorded.
+    const auto ads = replay.options.find("ads");
+    options.noAds = ads != replay.options.end() && ads->second == "off";
     if (!options.frames) options.frames = replay.ticks;
     return true;
 }
@@ -132,6 +138,7 @@ std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend
         if (!setup.options.mode.empty()) header.options["mode"] = setup.options.mode;
         header.options["lang"] = DeviceLanguageName(Platform::deviceLanguage());
         if (!Platform::locale().empty()) header.options["locale"] = Platform::locale();
+        if (setup.options.noAds) header.options["ads"] = "off";
         header.values = setup.initialValues;
         backend = std::make_unique<RecordingBackend>(std::move(backend), std::move(header),
                                                      setup.options.record);
@@ -176,6 +183,7 @@ int RunApp(const Options& given) {
     if (!options.lang.empty()) Platform::SetDeviceLanguage(*DeviceLanguageFromName(options.lang));
     if (!options.locale.empty()) Platform::SetLocale(options.locale);
     if (!options.seedGiven) options.seed = SeedFromClock();
+    AdsBridge::Install(options.noAds ? nullptr : std::make_shared<DesktopAdvertCard>());
     Random::Seed(options.seed);
 
     std::unique_ptr<KeyValueStore> store;

@@ -104,6 +104,11 @@ const std::vector<OptionSpec>& Specs() {
              o.mode = v;
              return std::string();
          }},
+        {"--no-ads", nullptr, "no adverts: the card of our own between games is never shown",
+         [](Options& o, const std::string&) {
+             o.noAds = true;
+             return std::string();
+         }},
         {"--monkey", nullptr, "stress run: random presses, drags and back keys",
          [](Options& o, const std::string&) {
              o.monkey = true;

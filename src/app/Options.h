@@ -25,6 +25,7 @@ struct Options {
     std::string stats;
     int benchSprites = 0; // window benchmark: this many spinning sprites instead of the game
     bool demo = false;    // the window backend's demo scene instead of the game
+    bool noAds = false;   // adverts off: no SDK, no card
     bool monkey = false;  // random input storms (stress runs); quitting is ignored then
     std::string record;   // write a replay of this run here
     std::string replay;   // play this replay back instead of the player's input

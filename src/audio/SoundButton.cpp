@@ -10,7 +10,7 @@ void SoundButton::Refresh() {
     if (UIImage* i = image.get()) i->sprite = on ? onSprite : offSprite;
     UIText* t = caption.get();
     const std::string& key = on ? onKey : offKey;
-    if (t && !key.empty()) t->text = LanguageManager::Get(key);
+    if (t && !key.empty()) t->text = LanguageManager::ShownOrThrow(key);
 }
 
 } // namespace fs

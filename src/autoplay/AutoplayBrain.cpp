@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayBrain.h"
 
+#include "ads/AdvertCard.h"
 #include "engine/UI.h"
 
 #include <array>
@@ -88,6 +89,8 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     }
     case AutoplayScreen::Paused:
         return Press(view, "Resume");
+    case AutoplayScreen::Advert:
+        return Press(view, AdvertCard::kCloseButton);
     case AutoplayScreen::EndPanel:
         if (auto g = Press(view, "EnterName")) return g;
         // One mode: straight into the next game; taking turns goes through the menu.

@@ -1,9 +1,11 @@
 #include "autoplay/AutoplayEyes.h"
 
+#include "ads/AdvertCard.h"
 #include "adventure/Adventure.h"
 #include "adventure/AdventureShop.h"
 #include "adventure/InGameShopButton.h"
 #include "adventure/ShopPan.h"
+#include "engine/World.h"
 #include "game/EndGameUI.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
@@ -25,6 +27,11 @@ namespace fs {
 namespace {
 bool Shown(const GameObject* o) {
     return o && !o->destroying() && o->activeInHierarchy();
+}
+
+// The advert card, while it covers the screen.
+GameObject* ShownAdvert(const Game& game) {
+    return game.gameObject().world().FindWithTag(AdvertCard::kTag);
 }
 
 GameObject* TopOf(GameObject* o) {
@@ -164,6 +171,7 @@ GameObject* AutoplayEyes::PausePanel() const {
 AutoplayScreen AutoplayEyes::Screen() const {
     const Game* game = Game::instance.get();
     if (!game) return AutoplayScreen::None;
+    if (ShownAdvert(*game)) return AutoplayScreen::Advert;
     // The name entry sits over the end panel.
     if (Shown(game->enterNamePanel.get())) return AutoplayScreen::NameEntry;
     const EndGameUI* end = game->endGameUIPanel.get();
@@ -196,6 +204,8 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
         return game->enterNamePanel.get();
     case AutoplayScreen::Scores:
         return ScoresScreenObject(*game);
+    case AutoplayScreen::Advert:
+        return ShownAdvert(*game);
     case AutoplayScreen::None:
         break;
     }

@@ -18,6 +18,8 @@ const char* AutoplayScreenName(AutoplayScreen screen) {
         return "name entry";
     case AutoplayScreen::Scores:
         return "scores screen";
+    case AutoplayScreen::Advert:
+        return "advert";
     case AutoplayScreen::None:
         break;
     }

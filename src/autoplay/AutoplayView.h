@@ -27,6 +27,7 @@ enum class AutoplayScreen {
     EndPanel,  // the statistics after a game over
     NameEntry, // the name field and submit, over the end panel
     Scores,    // the high score lists, over the main menu
+    Advert,    // the advert card, over everything until it is clicked away
 };
 
 const char* AutoplayScreenName(AutoplayScreen screen);

@@ -1,5 +1,6 @@
 #include "game/ClassState.h"
 
+#include "ads/AdsStatics.h"
 #include "adventure/AdventureStatics.h"
 #include "audio/AudioStatics.h"
 #include "game/GameStatics.h"
@@ -20,6 +21,7 @@ void ResetClassState() {
     ResetAudioStatics();
     ResetHelpChefStatics();
     ResetTutorialStatics();
+    ResetAdsStatics();
 }
 
 } // namespace fs

@@ -67,7 +67,7 @@ std::int32_t Game::GetFoodPrice(FoodID id) {
 
 std::string Game::GetFoodName(FoodID id) {
     const FoodInfo* info = GetFoodInfo(id);
-    return info ? LanguageManager::Get(info->nameKey) : "";
+    return info ? LanguageManager::ShownOrThrow(info->nameKey) : "";
 }
 
 std::string Game::FormatMoney(float amount) {

@@ -271,8 +271,9 @@ void Food::QuitToMenu(bool) {
 
 void Food::FoodSelected(Food* selectedFood) {
     if (selectedFood == this) {
-        const std::string text =
-            state == FoodState::BURNT ? LanguageManager::Get("food_burnt") : Game::GetFoodName(id);
+        const std::string text = state == FoodState::BURNT
+                                     ? LanguageManager::ShownOrThrow("food_burnt")
+                                     : Game::GetFoodName(id);
         Pantry::SetSelectedFoodText(transform().position(), text);
     }
     if (state == FoodState::PANTRY)

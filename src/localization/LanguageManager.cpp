@@ -88,6 +88,11 @@ std::optional<std::string> LanguageManager::Shown(const std::string& key) {
     return base->second;
 }
 
+std::string LanguageManager::ShownOrThrow(const std::string& key) {
+    if (auto shown = Shown(key)) return *std::move(shown);
+    return Get(key);
+}
+
 std::string LanguageManager::Get(const std::string& key) {
     const LanguageManager* service = Instance();
     if (!service) throw NoInstance();

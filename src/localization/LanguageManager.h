@@ -48,6 +48,9 @@ public:
     // from the current file is logged once per run, not once per refresh. Empty without a
     // service, or when no file has the key.
     static std::optional<std::string> Shown(const std::string& key);
+    // Shown's text for code that builds a label itself (food names, shop buttons); where
+    // not even the base file has the key, or there is no service, Get's own error.
+    static std::string ShownOrThrow(const std::string& key);
     static Font GetFont();
     // The suffix of the loaded file; "" for the base file.
     const std::string& LanguageTag() const { return languageTag; }

@@ -78,6 +78,10 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "help_prompt",
     "help_confirm",
     "help_cancel",
+    // The desktop's advert: a card of our own between games.
+    "ads_thanks",
+    "ads_own_card",
+    "ads_tap_to_close",
 });
 
 } // namespace fs

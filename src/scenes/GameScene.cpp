@@ -13,6 +13,7 @@
 #include "helpchef/CookHelp.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguagePair.h"
+#include "scenes/AdvertBreak.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
@@ -140,6 +141,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
 
     Screens screens = BuildScreens(world);
     BuildScoreScreens(*screens.menu, screens.endGame->gameObject(), *screens.enterName);
+    BindAdvertBreak(screens.endGame->gameObject());
 
     GameObject& adventureObj = world.CreateObject("Adventure");
     adventureObj.SetActive(false);

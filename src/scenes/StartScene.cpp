@@ -1,21 +1,18 @@
 #include "scenes/StartScene.h"
 
+#include "ads/AdCacheTimer.h"
+#include "ads/RewardsBridge.h"
 #include "scenes/Scenes.h"
 
-#include "engine/Behaviour.h"
 #include "engine/World.h"
 
 namespace fs {
 
-namespace {
-class LoadGameScene : public Behaviour {
-public:
-    void Start() override { gameObject().world().LoadScene(kGameScene); }
-};
-} // namespace
-
 void BuildStartScene(World& world) {
-    world.CreateObject("SceneLoader").AddComponent<LoadGameScene>();
+    GameObject& ads = world.CreateObject("AdManager");
+    ads.tag = AdCacheTimer::kTag;
+    ads.AddComponent<AdCacheTimer>().gameScene = kGameScene;
+    ads.AddComponent<RewardsBridge>().placement = "rewardedVideo";
 }
 
 } // namespace fs

@@ -1,5 +1,7 @@
 #include "autoplay/Autoplayer.h"
 
+#include "ads/AdsBridge.h"
+#include "ads/DesktopAdvertCard.h"
 #include "adventure/Adventure.h"
 #include "autoplay/AutoplayBackend.h"
 #include "engine/Engine.h"
@@ -161,6 +163,23 @@ TEST_F(AutoplayerTest, TakingTurnsItQuitsToTheMenuAndPicksTheNextMode) {
     RunSeconds(8);
     EXPECT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
     EXPECT_TRUE(Relaxed::IsEnabled); // then relaxed, through the menu
+    EXPECT_EQ(autoplay->player().stats().gamesStarted, 2);
+}
+
+// The card between games covers every button: the player clicks it away and plays on.
+TEST_F(AutoplayerTest, TakingTurnsItClicksTheAdvertCardAwayAndPlaysTheNextGame) {
+    AdsBridge::Install(std::make_shared<DesktopAdvertCard>());
+    Start("");
+    RunSeconds(20); // the timer's first look, at 2 s, loaded the card
+    ASSERT_EQ(autoplay->player().screen(), AutoplayScreen::Kitchen);
+    Game::GameEnded();
+    const auto cardShown = [&] { return engine->world().FindWithTag(AdvertCard::kTag) != nullptr; };
+    ASSERT_TRUE(RunUntil(cardShown, 10)) << "leaving the game for the menu shows no card";
+    EXPECT_TRUE(RunUntil([&] { return autoplay->player().screen() == AutoplayScreen::Advert; }, 1));
+    ASSERT_TRUE(
+        RunUntil([&] { return autoplay->player().screen() == AutoplayScreen::Kitchen; }, 10));
+    EXPECT_FALSE(cardShown());
+    EXPECT_TRUE(Relaxed::IsEnabled);
     EXPECT_EQ(autoplay->player().stats().gamesStarted, 2);
 }
 

@@ -1,3 +1,5 @@
+#include "common/TempFolder.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -5,6 +7,9 @@
 #include "localization/LanguageManager.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace fs {
 namespace {
@@ -50,6 +55,35 @@ TEST(FoodCatalogueTest, NamesComeFromTheLanguageFileAtEveryCall) {
     EXPECT_FALSE(english.empty());
     EXPECT_FALSE(german.empty());
     EXPECT_NE(english, german);
+}
+
+// A translation that lacks a food's name shows the base file's name on the plates and the
+// pantry's label, never a blank, and says so once.
+TEST(FoodCatalogueTest, ANameMissingFromTheLanguageFileShowsTheBaseName) {
+    Game::InitFoodData();
+    TempFolder assets;
+    const std::string savedRoot = Resources::Root();
+    Resources::SetRoot(assets.path());
+    std::filesystem::create_directories(assets / "Languages");
+    std::ofstream(assets / "Languages/values") << "food_tomato=Tomato\nfood_egg=Egg\n";
+    std::ofstream(assets / "Languages/values_de") << "food_egg=Ei\n";
+    LogCapture log;
+    {
+        World world;
+        GameObject& o = world.CreateObject("lang");
+        o.SetActive(false);
+        auto& lm = o.AddComponent<LanguageManager>();
+        lm.supportedLanguages = {DeviceLanguage::English, DeviceLanguage::German};
+        lm.defaultLanguage = DeviceLanguage::German;
+        o.SetActive(true);
+        for (int plate = 0; plate < 3; ++plate)
+            EXPECT_EQ(Game::GetFoodName(FoodID::TOMATO), "Tomato");
+        EXPECT_EQ(Game::GetFoodName(FoodID::EGG), "Ei");
+    }
+    Resources::SetRoot(savedRoot);
+    EXPECT_EQ(log.Count("LANGUAGE MANAGER: Missing key: food_tomato in \"Languages/values_de\", "
+                        "showing the base file's text"),
+              1);
 }
 
 struct MoneyCase {

@@ -505,6 +505,20 @@ INSTANTIATE_TEST_SUITE_P(GermanFiles, ShownTextFallback,
                                            FallbackCase{"FileMissing", nullptr}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Labels the code builds itself (food names, shop buttons, the sound switch) take the same
+// fallback; only where nothing can be shown does the service's own error stop the label.
+TEST_F(LanguageManagerTest, LabelsBuiltInCodeFallBackToTheBaseTextElseGetsError) {
+    EXPECT_THROW(LanguageManager::ShownOrThrow("food_tomato"), NoInstance);
+    WriteFile("Languages/values_de", "# German\nonly_de=ja\n");
+    Create([](LanguageManager& m) {
+        m.supportedLanguages = {L::English, L::German};
+        m.defaultLanguage = L::German;
+    });
+    EXPECT_EQ(LanguageManager::ShownOrThrow("food_tomato"), "Tomato");
+    EXPECT_EQ(LanguageManager::ShownOrThrow("only_de"), "ja");
+    EXPECT_THROW(LanguageManager::ShownOrThrow("nowhere"), NoKeyFound);
+}
+
 TEST_F(LanguageManagerTest, ShownTextPrefersTheCurrentFileAndNeedsAService) {
     EXPECT_EQ(LanguageManager::Shown("food_tomato"), std::nullopt);
     Create([](LanguageManager& m) {

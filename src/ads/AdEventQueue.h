@@ -1,0 +1,28 @@
+// The SDK's events on their way to the main thread: Post from any thread, Drain in the
+// frame. The game itself never touches another thread; this queue is the one place
+// where the SDK's thread and ours meet.
+//
+//   queue.Post(AdSdkEvent::Ready);                   // the SDK's thread
+//   for (AdSdkEvent e : queue.Drain()) Handle(e);    // the main thread, in a frame
+#pragma once
+
+#include "ads/InterstitialSdk.h"
+
+#include <mutex>
+#include <vector>
+
+namespace fs {
+
+class AdEventQueue {
+public:
+    void Post(AdSdkEvent event);
+    // Everything posted so far, oldest first; the queue is empty afterwards.
+    std::vector<AdSdkEvent> Drain();
+    void Clear();
+
+private:
+    std::mutex mutex_;
+    std::vector<AdSdkEvent> events_;
+};
+
+} // namespace fs
