@@ -53,7 +53,7 @@ AdvertCard& AdvertCard::Build(World& world) {
     picture.sprite = "Sprites/UI/panel";
     picture.color = {1.0f, 0.95f, 0.85f, 1};
     const Color ink{0.2f, 0.1f, 0.05f, 1};
-    card.title = CardText(panel, "Title", {0, 140}, {1100, 180}, 104, ink);
+    card.title = CardText(panel, "Title", {0, 150}, {1100, 220}, 88, ink);
     card.note = CardText(panel, "Note", {0, -40}, {1100, 120}, 48, ink);
     card.hint = CardText(panel, "Hint", {0, -200}, {1100, 100}, 44, {0.45f, 0.3f, 0.2f, 1});
     return card;
