@@ -29,9 +29,13 @@ bool Shown(const GameObject* o) {
     return o && !o->destroying() && o->activeInHierarchy();
 }
 
-// The advert card, while it covers the screen.
+// The advert card, while it covers the screen. It is a root object, so a look at the roots
+// finds it without walking the whole scene every tick.
 GameObject* ShownAdvert(const Game& game) {
-    return game.gameObject().world().FindWithTag(AdvertCard::kTag);
+    const World& world = game.gameObject().world();
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+        if (GameObject& o = world.root(i); o.tag == AdvertCard::kTag && Shown(&o)) return &o;
+    return nullptr;
 }
 
 GameObject* TopOf(GameObject* o) {
