@@ -14,11 +14,14 @@ game=$build/frying-station
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 modes=(classic relaxed adventure)
+tutorials=${TUTORIALS:-0}
+. bench/tutorials_seen.sh
 
 # Every game in parallel, a core each.
 jobs=()
 for mode in "${modes[@]}"; do
   for seed in $seeds; do
+    [ "$tutorials" = 0 ] && tutorials_seen "$game" "$out/data-$mode-$seed"
     "$game" --headless --autoplay --mode "$mode" --until-game-over --seed "$seed" \
       --data-dir "$out/data-$mode-$seed" --log "$out/$mode-$seed.log" 2>/dev/null &
     jobs+=($!)

@@ -19,6 +19,8 @@ bare=$build/bench/bare_sdl_loop
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+. bench/tutorials_seen.sh
+tutorials_seen "$game" "$out/data"
 export SDL_AUDIODRIVER=dummy
 if [ -z "${PLAYER+x}" ]; then
   if "$game" --help | grep -q -- '--autoplay'; then PLAYER="--autoplay"; else PLAYER="--monkey"; fi

@@ -12,6 +12,8 @@ const std::array<std::string, 3> kModes{"classic", "relaxed", "adventure"};
 // Names people really type, the awkward ones included; none is over the field's limit.
 const std::array<std::string, 8> kNames{"Ana",           "Zoë Łukasz", "李小龍", "😀 Chef 🍳",
                                         "'; DROP TABLE", "שרה כהן",    " ",      "O'Brien \"Bo\""};
+// The tutorial's panel that is read while the cheese cooks.
+constexpr const char* kCookingPanel = "PanelShowOven2";
 // Every this many visits of the main menu, a look at the scores first.
 constexpr std::size_t kScoresEvery = 4;
 
@@ -68,9 +70,21 @@ std::optional<Gesture> AutoplayBrain::EnterName(const AutoplayView& view) {
     return Gesture::Type(erase, fits, "type a name");
 }
 
+std::optional<Gesture> AutoplayBrain::FollowTutorial(const KitchenView& k) {
+    const TutorialView& t = k.tutorial;
+    if (!t.continueButton) return std::nullopt;
+    // The panel about the bar asks to wait while the cheese cooks with the kitchen running;
+    // once it is cooked the kitchen stops again for the read on.
+    if (t.panel == kCookingPanel && !k.paused) return std::nullopt;
+    return Gesture::Tap(PointerTarget::OnCanvas(*t.continueButton), "continue the tutorial");
+}
+
 std::optional<Gesture> AutoplayBrain::TakeBreak(const AutoplayView& view) {
-    // A game already held by another screen (the shop) has its pause button covered.
-    if (view.screen != AutoplayScreen::Kitchen || view.kitchen.paused) return std::nullopt;
+    // A game already held by another screen (the shop) has its pause button covered, and
+    // a tutorial does not let the game be paused.
+    if (view.screen != AutoplayScreen::Kitchen || view.kitchen.paused ||
+        view.kitchen.tutorial.running)
+        return std::nullopt;
     return Press(view, "PauseButton");
 }
 
@@ -96,6 +110,8 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
         // One mode: straight into the next game; taking turns goes through the menu.
         return Press(view, fixedMode_.empty() ? "Quit" : "Replay");
     case AutoplayScreen::Kitchen:
+        if (auto g = FollowTutorial(view.kitchen)) return g;
+        if (view.kitchen.tutorial.running) return std::nullopt;
         if (auto g = shopper_.Next(view.kitchen)) return g;
         return cook_.Next(view.kitchen);
     case AutoplayScreen::None:

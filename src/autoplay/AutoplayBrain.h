@@ -4,7 +4,8 @@
 // panel offers the name entry it enters a name (a different one each time, odd ones among
 // them) and submits it; now and then it looks at the scores screen from the main menu. Screens it
 // does not know yet are left alone until they go away. In an adventure game a shop visit
-// comes before the cook; steps still to come (a tutorial's instructions) go there too.
+// comes before the cook. A tutorial comes first of all: its panels are read and continued,
+// the wait for the cooking cheese is sat out, and nothing else is touched until it ends.
 //
 //   AutoplayBrain brain("");                     // cycle the modes
 //   if (auto g = brain.Decide(eyes.Look())) hands.Start(*g);
@@ -31,6 +32,7 @@ public:
 
 private:
     static std::optional<Gesture> Press(const AutoplayView& view, const std::string& button);
+    static std::optional<Gesture> FollowTutorial(const KitchenView& k);
     std::optional<Gesture> OnMainMenu(const AutoplayView& view);
     std::optional<Gesture> OnScores(const AutoplayView& view);
     std::optional<Gesture> EnterName(const AutoplayView& view);

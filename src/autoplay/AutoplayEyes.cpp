@@ -18,6 +18,7 @@
 #include "kitchen/Trash.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
+#include "tutorial/Tutorial.h"
 
 #include <algorithm>
 #include <charconv>
@@ -252,6 +253,24 @@ void AutoplayEyes::LookAtShop(ShopView& view) {
         }
 }
 
+void AutoplayEyes::LookAtTutorial(TutorialView& view) {
+    // A player sees soon enough that the kitchen does not answer while a tutorial runs.
+    view.running = Tutorial::isOn;
+    const Tutorial* t = Tutorial::instance.get();
+    if (!t) return;
+    for (const Ref<GameObject>* p :
+         {&t->PanelShowPlate, &t->PanelShowPantry, &t->PanelShowPantry2, &t->PanelShowOven,
+          &t->PanelShowOven2, &t->PanelShowEnding, &t->PanelIntro, &t->PanelPan, &t->PanelShop,
+          &t->PanelInShop}) {
+        const GameObject* panel = p->get();
+        if (!Shown(panel)) continue;
+        view.panel = panel->name;
+        if (const GameObject* b = panel->FindChild("Continue"))
+            view.continueButton = Pressable(b->GetComponent<UIButton>());
+        return;
+    }
+}
+
 void AutoplayEyes::CollectFields(const GameObject& root, std::vector<FieldView>& out) {
     std::vector<UIInputField*> fields;
     root.GetComponentsInChildren<UIInputField>(fields);
@@ -278,6 +297,7 @@ void AutoplayEyes::LookAtKitchen(KitchenView& view) {
         view.binPosition = bin->transform().position();
     }
     if (view.adventure) LookAtShop(view.shop);
+    LookAtTutorial(view.tutorial);
 }
 
 int AutoplayEyes::PlatesServed() const {

@@ -34,6 +34,7 @@ private:
     static void CollectFields(const GameObject& root, std::vector<FieldView>& out);
     static void LookAtKitchen(KitchenView& view);
     static void LookAtShop(ShopView& view);
+    static void LookAtTutorial(TutorialView& view);
     static std::optional<ButtonView> Pressable(const UIButton* button);
 };
 

@@ -109,6 +109,13 @@ struct ShopView {
     const ButtonView* Button(const std::string& name) const;
 };
 
+// A tutorial of the game on screen: the panel it shows, if any, and its continue button.
+struct TutorialView {
+    bool running = false; // the kitchen ignores the player's own touches meanwhile
+    std::string panel;    // the shown panel's name; empty when none is shown
+    std::optional<ButtonView> continueButton;
+};
+
 struct KitchenView {
     bool paused = false;
     std::vector<PlateView> plates; // front of the rail first
@@ -123,6 +130,7 @@ struct KitchenView {
     bool relaxed = false;
     std::int32_t credit = 0; // adventure only
     ShopView shop;           // adventure only
+    TutorialView tutorial;
 
     int openDrawer() const;
     const FoodKnowledge& Know(FoodID id) const { return foods[static_cast<std::size_t>(id)]; }

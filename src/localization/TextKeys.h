@@ -82,6 +82,19 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "ads_thanks",
     "ads_own_card",
     "ads_tap_to_close",
+    // Tutorial panels and their buttons.
+    "tut_plate",
+    "tut_pantry",
+    "tut_pantry2",
+    "tut_oven",
+    "tut_oven2",
+    "tut_ending",
+    "tut_intro",
+    "tut_pan",
+    "tut_shop",
+    "tut_in_shop",
+    "tut_continue",
+    "tut_skip",
 });
 
 } // namespace fs

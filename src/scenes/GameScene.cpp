@@ -21,8 +21,8 @@
 #include "scenes/ShopScreen.h"
 #include "scenes/SoundSources.h"
 #include "scenes/SoundSwitch.h"
+#include "scenes/TutorialScreens.h"
 #include "scenes/UiFactory.h"
-#include "tutorial/Tutorial.h"
 
 namespace fs {
 
@@ -134,7 +134,6 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     cam.AddComponent<Camera>().orthographicSize = 6.8f;
     cam.AddComponent<CameraFixedWidth>();
 
-    world.CreateObject("Tutorial").AddComponent<Tutorial>();
     BuildGameSounds(world);
     world.CreateObject("Relaxed").AddComponent<Relaxed>();
     world.CreateObject("CookHelp").AddComponent<CookHelp>();
@@ -168,6 +167,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
 
     screens.panel->mainMenuObject = screens.menu;
     screens.panel->gameRootObject = field;
+    BuildTutorialScreens(world);
 
     if (!options.mode.empty()) {
         auto& starter =

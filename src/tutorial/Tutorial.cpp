@@ -1,29 +1,252 @@
 #include "tutorial/Tutorial.h"
 
+#include "adventure/Adventure.h"
+#include "adventure/InGameShopButton.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/UI.h"
 #include "game/Game.h"
+#include "kitchen/Drawer.h"
+#include "kitchen/Food.h"
+#include "kitchen/FoodGenerator.h"
+#include "kitchen/GasCooker.h"
+#include "orders/Plate.h"
+#include "orders/PlateManager.h"
 
 namespace fs {
 
 Ref<Tutorial> Tutorial::instance;
 bool Tutorial::isOn = false;
 
-// Listening from creation: the first game must not start before the tutorial hears it.
-void Tutorial::Awake() {
+namespace {
+constexpr const char* kRegularKey = "RegT";
+constexpr const char* kAdventureKey = "AdvT";
+// The cooker's pan the cheese goes into: a regular game has a pan in every slot.
+constexpr std::int32_t kTutorialPan = 2;
+} // namespace
+
+// Subscribed once and kept: the object lives as long as the scene, and a dead target is
+// dropped by the events themselves. The shelf and the rail are scene settings, set after
+// the component was added, so this cannot happen any earlier than the first frame.
+void Tutorial::Start() {
     instance = this;
+    Game::onGameStarted.Add(Delegate<>::Bind<&Tutorial::Game_onGameStarted>(this));
     Game::onGameEnded.Add(Delegate<>::Bind<&Tutorial::Game_onGameEnded>(this));
+    if (FoodGenerator* g = generator.get())
+        g->OnFoodCreated.Add(Delegate<Food*>::Bind<&Tutorial::Generator_OnFoodCreated>(this));
+    if (PlateManager* pm = plateManager.get())
+        pm->OnPlateCreated.Add(
+            Delegate<Plate*>::Bind<&Tutorial::PlateManager_OnPlateCreated>(this));
 }
 
-void Tutorial::OnDestroy() {
-    Game::onGameEnded.Remove(Delegate<>::Bind<&Tutorial::Game_onGameEnded>(this));
+void Tutorial::Continue() {
+    if (!waiting_) ++step_;
 }
 
-void Tutorial::Game_onGameEnded() {
+void Tutorial::Skip() {
+    isOn = false;
+    Engine::Current().store().SetInt(Adventure::isEnabled ? kAdventureKey : kRegularKey, 1);
     ClearState();
 }
 
 void Tutorial::ClearState() {
     isOn = false;
+    for (const Ref<GameObject>* o :
+         {&PanelShowPlate, &PanelShowPantry, &PanelShowPantry2, &PanelShowOven, &PanelShowOven2,
+          &PanelShowEnding, &Hand, &PanelIntro, &PanelPan, &PanelShop, &PanelInShop})
+        Show(*o, false);
+    firstPlate_ = nullptr;
+    firstCheese_ = lastCheese_;
+    // A game lost while the cheese cooked would otherwise leave every continue press of
+    // the next tutorial ignored, and the player stuck on its first panel.
+    waiting_ = false;
     Game::gameplayPaused = false;
+    StopRoutine(routine_);
+    routine_ = {};
+}
+
+void Tutorial::Game_onGameStarted() {
+    ClearState();
+    step_ = 0;
+    KeyValueStore& store = Engine::Current().store();
+    if (Adventure::isEnabled) {
+        isOn = store.GetInt(kAdventureKey, 0) == 0;
+        if (isOn) routine_ = StartRoutine(AdventureRoutine());
+    } else {
+        isOn = store.GetInt(kRegularKey, 0) == 0;
+        if (isOn) routine_ = StartRoutine(RegularRoutine());
+    }
+}
+
+void Tutorial::Game_onGameEnded() {
+    isOn = false;
+    ClearState();
+}
+
+void Tutorial::Generator_OnFoodCreated(Food* food) {
+    if (!firstCheese_ && food && food->id == FoodID::CHEESE) firstCheese_ = food;
+    lastCheese_ = food;
+}
+
+void Tutorial::PlateManager_OnPlateCreated(Plate* plate) {
+    if (!firstPlate_) firstPlate_ = plate;
+}
+
+Routine Tutorial::WaitForStep(std::int32_t n) {
+    if (step_ < n) co_await WaitUntil([this, n] { return step_ >= n; });
+}
+
+Routine Tutorial::RegularRoutine() {
+    // Stage 0: the first order arrives while the player reads about plates.
+    step_ = 0;
+    OpenDrawer(veggies);
+    Show(PanelShowPlate, true);
+    co_await WaitForStep(1);
+
+    Game::gameplayPaused = true;
+    Show(PanelShowPlate, false);
+    Show(PanelShowPantry, true);
+    co_await WaitForStep(2);
+
+    Game::gameplayPaused = false;
+    Show(PanelShowPantry, false);
+    Show(PanelShowPantry2, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(3);
+
+    // Drawers refuse presses while paused, so each acting stage lifts the pause first.
+    Game::gameplayPaused = false;
+    if (const Drawer* d = others.get()) PointHandAt(d->gameObject());
+    Show(Hand, true);
+    OpenDrawer(others);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(4);
+
+    Game::gameplayPaused = false;
+    if (GameObject* h = Hand.get()) h->SetParent(nullptr, true);
+    // The cheese appears a frame after its drawer first opens: two presses in one frame
+    // get here before it exists, and then there is nothing to point at or to pick.
+    if (Food* cheese = firstCheese_.get()) {
+        PointHandAt(cheese->gameObject());
+        Game::FoodSelected(cheese);
+    }
+    Game::gameplayPaused = true;
+    co_await WaitForStep(5);
+
+    Game::gameplayPaused = false;
+    Show(Hand, false);
+    Show(PanelShowPantry2, false);
+    Show(PanelShowOven, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(6);
+
+    Game::gameplayPaused = false;
+    if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
+    Show(Hand, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(7);
+
+    // Stage 7: the cheese cooks with the kitchen running; presses meanwhile count for nothing.
+    Game::gameplayPaused = false;
+    if (Pan* pan = TutorialPan()) pan->CheckIfFoodCanBeThrown();
+    Show(Hand, false);
+    Show(PanelShowOven, false);
+    Show(PanelShowOven2, true);
+    waiting_ = true;
+    co_await WaitUntil([this] {
+        const Food* cheese = firstCheese_.get();
+        return cheese && cheese->GetState() == FoodState::COOKED_READY;
+    });
+
+    waiting_ = false;
+    Game::FoodSelected(firstCheese_.get());
+    Game::gameplayPaused = true;
+    co_await WaitForStep(8);
+
+    Game::gameplayPaused = false;
+    Show(PanelShowOven2, false);
+    if (Plate* plate = firstPlate_.get()) plate->CheckIfFoodCanBeThrown();
+    waiting_ = true;
+    co_await WaitForSeconds(1);
+
+    waiting_ = false;
+    Game::gameplayPaused = true;
+    Show(PanelShowEnding, true);
+    co_await WaitForStep(9);
+
+    Game::gameplayPaused = false;
+    Show(PanelShowEnding, false);
+    isOn = false;
+    Engine::Current().store().SetInt(kRegularKey, 1);
+}
+
+Routine Tutorial::AdventureRoutine() {
+    // The whole adventure tutorial is read with the kitchen standing still.
+    step_ = 0;
+    Show(PanelIntro, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(1);
+
+    Game::gameplayPaused = false;
+    Show(PanelIntro, false);
+    Show(PanelPan, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(2);
+
+    Game::gameplayPaused = false;
+    Show(PanelPan, false);
+    Show(PanelShop, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(3);
+
+    Game::gameplayPaused = false;
+    if (const InGameShopButton* b = ShopButton.get()) PointHandAt(b->gameObject());
+    Show(Hand, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(4);
+
+    Game::gameplayPaused = false;
+    Show(Hand, false);
+    if (InGameShopButton* b = ShopButton.get()) b->ShopButtonPressed();
+    Show(PanelShop, false);
+    Show(PanelInShop, true);
+    Game::gameplayPaused = true;
+    co_await WaitForStep(5);
+
+    // The shop stays open and keeps the game paused until the player closes it.
+    Show(PanelInShop, false);
+    Engine::Current().store().SetInt(kAdventureKey, 1);
+    isOn = false;
+}
+
+void Tutorial::PointHandAt(const GameObject& target) {
+    GameObject* hand = Hand.get();
+    if (!hand) return;
+    Vector3 at = target.transform.position();
+    // A button lives on a canvas: the hand touches its lower edge from below, where the
+    // button does not cover the fingertip.
+    if (const auto* widget = target.GetComponent<RectWidget>())
+        if (const Canvas* canvas = widget->canvas()) {
+            const Vector2 screen{static_cast<float>(Screen::width()),
+                                 static_cast<float>(Screen::height())};
+            const Vector2 edge = widget->CanvasCenter() - Vector2{0, widget->CanvasHalfSize().y};
+            at = Screen::ScreenToWorld(canvas->CanvasToScreen(edge, screen));
+        }
+    hand->transform.SetPosition({at.x, at.y, hand->transform.position().z});
+}
+
+Pan* Tutorial::TutorialPan() const {
+    const GasCooker* gc = cooker.get();
+    return gc ? gc->GetPan(kTutorialPan) : nullptr;
+}
+
+void Tutorial::Show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* obj = o.get()) obj->SetActive(on);
+}
+
+// As a press on the drawer: it opens only while the game runs.
+void Tutorial::OpenDrawer(const Ref<Drawer>& drawer) {
+    if (Drawer* d = drawer.get()) d->OnPointerDown();
 }
 
 } // namespace fs

@@ -1,21 +1,91 @@
-// The scripted tutorials. While isOn, the player's own touches on foods, pans and the
-// bin do nothing. Its game-ended handler resets it and clears the pause flag, so the
-// kitchen keeps running behind the end panel.
+// The two scripted tutorials: the regular one for the first classic or relaxed game ("RegT")
+// and the adventure one for the first adventure game ("AdvT"). Each is a straight-line
+// routine of stages; a stage waits for the player's presses of a panel's continue button
+// (counted in step), for the cheese to cook, or for a second. While isOn, the player's own
+// touches on foods, pans, the bin, the pause button and the shop button do nothing and every
+// non-adventure order is cheese and tomato; the reading stages pause the kitchen.
+//
+//   tutorial.others = cheeseDrawer; tutorial.generator = cheeseShelf; ...   // the scene
+//   continueButton.onClick.Add(Delegate<>::Bind<&Tutorial::Continue>(&tutorial));
+//
+// It listens from its first frame on, so its object must be active from the scene's start;
+// the cheese shelf must make its first food only after that (its drawer starts closed).
 #pragma once
 
 #include "engine/Behaviour.h"
 
+#include <cstdint>
+
 namespace fs {
+
+class Drawer;
+class Food;
+class FoodGenerator;
+class GasCooker;
+class InGameShopButton;
+class Pan;
+class Plate;
+class PlateManager;
 
 class Tutorial : public Behaviour {
 public:
     static Ref<Tutorial> instance;
     static bool isOn;
 
-    void Awake() override;
-    void OnDestroy() override;
+    // Scene settings: the regular tutorial's panels and the pointing hand.
+    Ref<GameObject> PanelShowPlate;
+    Ref<GameObject> PanelShowPantry;
+    Ref<GameObject> PanelShowPantry2;
+    Ref<GameObject> PanelShowOven;
+    Ref<GameObject> PanelShowOven2;
+    Ref<GameObject> Hand;
+    Ref<GameObject> PanelShowEnding;
+    // What the regular tutorial works with.
+    Ref<Drawer> others;           // the drawer of the cheese
+    Ref<Drawer> veggies;          // the vegetable drawer
+    Ref<FoodGenerator> generator; // the cheese's shelf spot
+    Ref<PlateManager> plateManager;
+    Ref<GasCooker> cooker; // its third pan takes the cheese
+    // The adventure tutorial's panels and the shop button it points at.
+    Ref<GameObject> PanelIntro;
+    Ref<GameObject> PanelPan;
+    Ref<GameObject> PanelShop;
+    Ref<GameObject> PanelInShop;
+    Ref<InGameShopButton> ShopButton;
+
+    // The continue button of every panel: one more step, unless a stage is waiting.
+    void Continue();
+    // The skip button: the mode's tutorial counts as done.
+    void Skip();
+    // Continue presses counted since the tutorial began.
+    std::int32_t Step() const { return step_; }
+
+    void Start() override;
+    void Game_onGameStarted();
     void Game_onGameEnded();
+    void Generator_OnFoodCreated(Food* food);
+    void PlateManager_OnPlateCreated(Plate* plate);
+
+private:
     void ClearState();
+    Routine RegularRoutine();
+    Routine AdventureRoutine();
+    // Returns at once when the step is reached already, so presses counted in one frame run
+    // their stages one after the other in that frame.
+    Routine WaitForStep(std::int32_t n);
+    // Puts the hand's fingertip on what it points at: a kitchen object, or a button.
+    void PointHandAt(const GameObject& target);
+    // The third pan of the cooker, if it is there.
+    Pan* TutorialPan() const;
+    static void Show(const Ref<GameObject>& o, bool on);
+    static void OpenDrawer(const Ref<Drawer>& drawer);
+
+    Ref<Plate> firstPlate_;
+    Ref<Food> firstCheese_;
+    Ref<Food> lastCheese_;
+    bool waiting_ = false;
+    std::int32_t step_ = 0;
+    RoutineHandle routine_;
 };
 
 } // namespace fs

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,7 @@ TEST(CommandLineSeed, TheLoggedSeedRepeatsARunMadeWithoutOne) {
                                          "1800",         "--log",      tmp / (name + ".log")};
         argv.insert(argv.end(), extra.begin(), extra.end());
         argv.insert(argv.end(), {"--data-dir", tmp / (name + "-data")});
+        testing::MarkTutorialsSeenIn(tmp / (name + "-data"));
         const ChildProcess c = ChildProcess::Run(argv, tmp / (name + ".out"), tmp / "err");
         EXPECT_EQ(c.status, 0) << name << ": " << c.err.substr(0, 2000);
         return ReadWholeFile(tmp / (name + ".log"));

@@ -7,6 +7,7 @@
 #include "game/Relaxed.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
+#include "support/TutorialsSeen.h"
 
 namespace fs {
 namespace {
@@ -23,6 +24,7 @@ TEST_F(HeadlessLoopTest, UntilGameOverStopsThreeSecondsAfterTheGameEnds) {
     EXPECT_TRUE(options.untilGameOver);
 
     Random::Seed(1);
+    testing::MarkTutorialsSeen(engine->store());
     RegisterScenes(world(), SceneOptionsFrom(options));
     world().LoadScene(kStartScene);
     LogCapture log;

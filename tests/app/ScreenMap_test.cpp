@@ -11,6 +11,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ public:
         engine = std::make_unique<Engine>(
             std::make_unique<ScreenMapBackend>(std::move(headless), tmp / "ui.map"),
             std::make_unique<MemoryStore>());
+        testing::MarkTutorialsSeen(engine->store());
         RegisterScenes(engine->world(), {});
         engine->world().LoadScene(kStartScene);
     }

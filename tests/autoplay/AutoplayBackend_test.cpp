@@ -3,6 +3,7 @@
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include <algorithm>
 #include <sstream>
@@ -66,6 +67,7 @@ TEST(AutoplayReplay, ARecordedGameReplaysToTheSameLogEveryTime) {
             if (!line.starts_with("autoplay: ")) lines.push_back(line);
         return lines;
     };
+    testing::MarkTutorialsSeenIn(tmp / "data");
     const auto recorded =
         run("A", {"--headless", "--record", replay, "--autoplay", "--mode", "classic",
                   "--until-game-over", "--seed", "3", "--data-dir", tmp / "data"});

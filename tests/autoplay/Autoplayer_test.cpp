@@ -14,6 +14,8 @@
 #include "kitchen/GasCooker.h"
 #include "scenes/Scenes.h"
 #include "scores/ScoresPanel.h"
+#include "support/TutorialsSeen.h"
+#include "tutorial/Tutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +26,17 @@ namespace {
 // backend, the start scene loading the game.
 class AutoplayerTest : public ::testing::Test {
 protected:
-    void Start(const std::string& mode) {
+    // seen: whether the tutorials were seen already; only theirs are played on a fresh store.
+    void Start(const std::string& mode, bool seen = true) {
         Relaxed::IsEnabled = false;
         Random::Seed(7);
         auto inner = std::make_unique<HeadlessBackend>();
         headless = inner.get();
         auto backend = std::make_unique<AutoplayBackend>(std::move(inner), mode, 7);
         autoplay = backend.get();
-        engine = std::make_unique<Engine>(std::move(backend), std::make_unique<MemoryStore>());
+        auto store = std::make_unique<MemoryStore>();
+        if (seen) testing::MarkTutorialsSeen(*store);
+        engine = std::make_unique<Engine>(std::move(backend), std::move(store));
         RegisterScenes(engine->world(), {});
         engine->world().LoadScene(kStartScene);
     }
@@ -46,6 +51,12 @@ protected:
     void RunSeconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i)
             engine->Tick();
+    }
+    int Served() const {
+        int n = 0;
+        for (const auto& line : log.lines())
+            if (line.starts_with("Completed plate, score: ")) ++n;
+        return n;
     }
     int Refusals() const {
         int n = 0;
@@ -78,6 +89,34 @@ TEST_F(AutoplayerTest, GoesThroughTheMenusAndServesOrdersWithoutARefusedThrow) {
     EXPECT_EQ(log.Count("GAME OVER"), 0);
     EXPECT_EQ(Refusals(), 0);
 }
+
+struct FirstGameCase {
+    const char* mode;
+    const char* key;
+};
+
+class AutoplayerFirstGame : public AutoplayerTest,
+                            public ::testing::WithParamInterface<FirstGameCase> {};
+
+// On a fresh store the first game of the mode plays its tutorial: the player reads it through
+// to its end (pressing only continue, never skip) and then cooks as ever.
+TEST_P(AutoplayerFirstGame, FollowsTheTutorialToItsEndAndPlaysOn) {
+    Start(GetParam().mode, false);
+    ASSERT_TRUE(RunUntil([&] { return Tutorial::isOn; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return !Tutorial::isOn; }, 90)) << "stuck in the tutorial";
+    EXPECT_EQ(engine->store().GetInt(GetParam().key, 0), 1) << "finished, not lost";
+    EXPECT_EQ(log.Count("GAME OVER"), 0);
+    const int before = Served();
+    RunSeconds(60);
+    EXPECT_GE(Served(), before + 3);
+    EXPECT_EQ(log.Count("GAME OVER"), 0);
+    EXPECT_EQ(Refusals(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AutoplayerFirstGame,
+                         ::testing::Values(FirstGameCase{"classic", "RegT"},
+                                           FirstGameCase{"adventure", "AdvT"}),
+                         [](const auto& row) { return std::string(row.param.mode); });
 
 TEST_F(AutoplayerTest, InAdventureItSpendsTheCreditOnPansAndGoesBackToCooking) {
     Start("adventure");

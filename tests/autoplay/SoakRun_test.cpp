@@ -2,6 +2,7 @@
 
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace {
 // must not keep growing once the run has warmed up.
 TEST(SoakRun, AFewHoursOfPlayAndStormsEndCleanly) {
     TempFolder tmp;
+    testing::MarkTutorialsSeenIn(tmp / "data");
     const ChildProcess c =
         ChildProcess::Run({FS_GAME_BINARY, "--soak", "14400", "--seed", "1", "--data-dir",
                            tmp / "data", "--log", tmp / "soak.log"},

@@ -12,6 +12,7 @@
 #include "game/GameStats.h"
 #include "scores/ScoresPanel.h"
 #include "support/KitchenHarness.h"
+#include "support/TutorialsSeen.h"
 
 namespace fs {
 namespace {
@@ -105,6 +106,7 @@ TEST(HighScore, ANameTypedAfterAClassicGameIsInTheTableOfTheNextRun) {
 TEST(HighScore, TwoHeadlessRunsOnOneDataFolderLeaveBothTablesWholeAndSorted) {
     TempFolder folder;
     const std::string data = folder / "data";
+    testing::MarkTutorialsSeenIn(data);
     for (const char* seed : {"1", "2"}) {
         // Long enough for one classic game of the built-in player and its name entry.
         const ChildProcess game =

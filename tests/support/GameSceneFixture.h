@@ -6,17 +6,23 @@
 #include "game/Game.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include <cctype>
 #include <string>
 
 namespace fs::testing {
 
+// Whether the tutorials run: only the tutorials' own tests keep the store as it is.
+enum class Tutorials { Seen, AsStored };
+
 class GameSceneHarness : public EngineHarness {
 public:
     explicit GameSceneHarness(SceneOptions options = {},
-                              std::unique_ptr<KeyValueStore> store = nullptr)
+                              std::unique_ptr<KeyValueStore> store = nullptr,
+                              Tutorials tutorials = Tutorials::Seen)
         : EngineHarness(std::move(store)) {
+        if (tutorials == Tutorials::Seen) MarkTutorialsSeen(engine->store());
         RegisterScenes(world(), options);
         world().LoadScene(kGameScene);
         Tick(); // everything has started

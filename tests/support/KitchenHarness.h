@@ -27,8 +27,9 @@ namespace fs::testing {
 class KitchenHarness : public GameSceneHarness {
 public:
     // Class-level state starts from its defaults in every test (ResetClassStatePerTest).
-    explicit KitchenHarness(std::uint64_t seed = 1, std::unique_ptr<KeyValueStore> store = nullptr)
-        : GameSceneHarness({}, std::move(store)) {
+    explicit KitchenHarness(std::uint64_t seed = 1, std::unique_ptr<KeyValueStore> store = nullptr,
+                            Tutorials tutorials = Tutorials::Seen)
+        : GameSceneHarness({}, std::move(store), tutorials) {
         Random::Seed(seed);
     }
 

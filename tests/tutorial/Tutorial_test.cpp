@@ -1,0 +1,237 @@
+#include "adventure/AdventureShop.h"
+#include "engine/Input.h"
+#include "kitchen/DrawerGroup.h"
+#include "support/KitchenHarness.h"
+#include "tutorial/Tutorial.h"
+
+#include <array>
+
+namespace fs {
+namespace {
+
+const std::array<const char*, 10> kPanels{
+    "PanelShowPlate",  "PanelShowPantry", "PanelShowPantry2", "PanelShowOven", "PanelShowOven2",
+    "PanelShowEnding", "PanelIntro",      "PanelPan",         "PanelShop",     "PanelInShop"};
+
+// A player's first run: nothing stored, so the first game of a mode plays its tutorial.
+class TutorialTest : public ::testing::Test, public testing::KitchenHarness {
+public:
+    TutorialTest()
+        : KitchenHarness(1, std::make_unique<MemoryStore>(), testing::Tutorials::AsStored) {}
+
+    Tutorial& tutorial() { return *Tutorial::instance; }
+    KeyValueStore& store() { return engine->store(); }
+    bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
+    std::string ShownPanel() {
+        std::string shown;
+        for (const char* p : kPanels)
+            if (Shown(p)) shown += (shown.empty() ? "" : ",") + std::string(p);
+        return shown;
+    }
+    // The continue button of the panel on screen, pressed as a player does.
+    void Continue() {
+        const std::string panel = ShownPanel();
+        ASSERT_FALSE(panel.empty()) << "no tutorial panel is shown";
+        PressButton(*Object(panel).FindChild("Continue"));
+    }
+    void Skip() { PressButton(*Object(ShownPanel()).FindChild("Skip")); }
+    void ContinueTimes(int n) {
+        for (int i = 0; i < n; ++i)
+            Continue();
+    }
+    Food* Selected() { return Game::GetSelectedFood().get(); }
+    Plate* FirstPlate() {
+        auto plates = Plates();
+        return plates.empty() ? nullptr : plates.front();
+    }
+    // The hand never points at something its panel hides.
+    void ExpectHandClearOfThePanel(const std::string& when) {
+        GameObject& hand = Object("TutorialHand");
+        if (!hand.activeInHierarchy()) return;
+        const Vector2 tip = Screen::WorldToScreen(hand.transform.position());
+        const auto* card = Object(ShownPanel()).GetComponent<RectWidget>();
+        const Vector2 onCanvas = card->canvas()->ScreenToCanvas(tip, engine->screenSize());
+        EXPECT_FALSE(card->ContainsCanvasPoint(onCanvas)) << when;
+    }
+    void LoseTheGame() {
+        ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 120), 0);
+    }
+};
+
+class RegularTutorial : public TutorialTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
+    TickSeconds(0.2);
+    auto* group = Object("Drawers").GetComponent<DrawerGroup>();
+    group->Select(Object("Drawer_Meat").GetComponent<Drawer>()); // as the last game left it
+    ChooseMode(GetParam());
+    Tick();
+    ASSERT_TRUE(Tutorial::isOn);
+    EXPECT_EQ(ShownPanel(), "PanelShowPlate");
+    EXPECT_FALSE(Game::gameplayPaused) << "the first order arrives while the player reads";
+    EXPECT_EQ(group->lastSelection.get(), Object("Drawer_Veggies").GetComponent<Drawer>());
+    Plate* first = FirstPlate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->requiredFoods, (std::vector<FoodID>{FoodID::CHEESE, FoodID::TOMATO}));
+
+    // What each of the first seven presses shows, and whether the kitchen stands still.
+    const std::array<std::pair<const char*, bool>, 7> stages{{{"PanelShowPantry", true},
+                                                              {"PanelShowPantry2", true},
+                                                              {"PanelShowPantry2", true},
+                                                              {"PanelShowPantry2", true},
+                                                              {"PanelShowOven", true},
+                                                              {"PanelShowOven", true},
+                                                              {"PanelShowOven2", false}}};
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        Continue();
+        const std::string when = "after press " + std::to_string(i + 1);
+        EXPECT_EQ(ShownPanel(), stages[i].first) << when;
+        EXPECT_EQ(Game::gameplayPaused, stages[i].second) << when;
+        EXPECT_EQ(tutorial().Step(), static_cast<int>(i) + 1) << when;
+        ExpectHandClearOfThePanel(when);
+        if (i == 3) {
+            ASSERT_NE(Selected(), nullptr) << "the script picks the cheese";
+            EXPECT_EQ(Selected()->id, FoodID::CHEESE);
+            EXPECT_EQ(Selected()->GetState(), FoodState::PANTRY);
+        }
+    }
+    Food* cheese = PanIn(2)->food.get();
+    ASSERT_NE(cheese, nullptr) << "the script puts the cheese into the third pan";
+    EXPECT_EQ(cheese->id, FoodID::CHEESE);
+    ASSERT_GE(TickUntil([&] { return Game::gameplayPaused; }, 60 * 20), 0);
+    EXPECT_EQ(cheese->GetState(), FoodState::COOKED_READY);
+    EXPECT_EQ(Selected(), cheese);
+
+    Continue();
+    EXPECT_FALSE(Game::gameplayPaused) << "the cheese flies to the plate";
+    EXPECT_EQ(cheese->GetState(), FoodState::THROW_TO_PLATE);
+    ASSERT_GE(TickUntil([&] { return Shown("PanelShowEnding"); }, 60 * 3), 0);
+    EXPECT_EQ(store().GetInt("RegT", 0), 0) << "not before the last press";
+    Continue();
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_FALSE(Game::gameplayPaused);
+    EXPECT_EQ(store().GetInt("RegT", 0), 1);
+    EXPECT_FALSE(store().HasKey("AdvT"));
+    EXPECT_GE(TickUntil([&] { return first->requiredFoods.size() == 1; }, 60 * 2), 0);
+    EXPECT_EQ(first->requiredFoods, std::vector<FoodID>{FoodID::TOMATO})
+        << "the cooked cheese landed on the first plate";
+
+    Game::GoToMenu();
+    Tick();
+    ChooseMode("classic");
+    Tick();
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_EQ(ShownPanel(), "");
+    ASSERT_NE(FirstPlate(), nullptr);
+    EXPECT_EQ(FirstPlate()->requiredFoods.size(), 1u) << "a normal first order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RegularTutorial, ::testing::Values("classic", "relaxed"),
+                         [](const auto& row) { return std::string(row.param); });
+
+TEST_F(TutorialTest, AContinueWhileTheCheeseCooksCountsForNothing) {
+    StartGame("classic");
+    ContinueTimes(7);
+    ASSERT_EQ(tutorial().Step(), 7);
+    Continue();
+    EXPECT_EQ(tutorial().Step(), 7);
+    EXPECT_EQ(ShownPanel(), "PanelShowOven2");
+}
+
+struct SkipCase {
+    const char* name;
+    int presses; // before the skip
+    const char* panel;
+};
+
+class SkipAdventure : public TutorialTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipAdventure, WritesAdvTLeavesRegTAndHidesEverything) {
+    StartGame("adventure");
+    ASSERT_TRUE(Tutorial::isOn);
+    EXPECT_TRUE(Game::gameplayPaused) << "the adventure tutorial is read standing still";
+    ContinueTimes(GetParam().presses);
+    ASSERT_EQ(ShownPanel(), GetParam().panel);
+    Skip();
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_EQ(store().GetInt("AdvT", 0), 1);
+    EXPECT_FALSE(store().HasKey("RegT"));
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_FALSE(Shown("TutorialHand"));
+    EXPECT_FALSE(Game::gameplayPaused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SkipAdventure,
+                         ::testing::Values(SkipCase{"AtTheIntro", 0, "PanelIntro"},
+                                           SkipCase{"WithTheHandOnTheShopButton", 3, "PanelShop"},
+                                           SkipCase{"OverTheOpenShop", 4, "PanelInShop"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TutorialTest, TheAdventureTutorialEndsWithTheShopOpenAndTheGamePaused) {
+    StartGame("adventure");
+    ContinueTimes(3);
+    EXPECT_TRUE(Shown("TutorialHand"));
+    ExpectHandClearOfThePanel("pointing at the shop button");
+    ContinueTimes(2);
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_TRUE(Shown("AdventureShop"));
+    EXPECT_TRUE(Game::gameplayPaused);
+    EXPECT_EQ(store().GetInt("AdvT", 0), 1);
+    EXPECT_FALSE(store().HasKey("RegT"));
+    PressButton("CloseShop");
+    EXPECT_FALSE(Game::gameplayPaused);
+}
+
+TEST_F(TutorialTest, AGameLostAtTheFirstPanelWritesNothingAndTheNextFindsTheShelfCheese) {
+    StartGame("classic");
+    LoseTheGame();
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_FALSE(Game::gameplayPaused) << "the kitchen runs on behind the end panel";
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_FALSE(store().HasKey("RegT"));
+
+    PressButton("Replay");
+    Tick();
+    ASSERT_TRUE(Tutorial::isOn) << "a lost tutorial runs again";
+    ContinueTimes(4);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected(), ShelfFood(FoodID::CHEESE));
+}
+
+// The cheese cooks with the kitchen running: a rail nearly full runs out meanwhile.
+TEST_F(TutorialTest, AGameLostWhileTheCheeseCooksLeavesTheNextTutorialPlayable) {
+    StartGame("classic");
+    ASSERT_GE(TickUntil([&] { return Rail().GetFilledSlots() == 5 && Rail().nextPlateTimer < 2; },
+                        60 * 60),
+              0);
+    ContinueTimes(7);
+    ASSERT_EQ(ShownPanel(), "PanelShowOven2");
+    LoseTheGame();
+    Food* onShelf = ShelfFood(FoodID::CHEESE);
+
+    PressButton("Replay");
+    Tick();
+    Continue();
+    EXPECT_EQ(tutorial().Step(), 1) << "the press of the new tutorial counts";
+    ContinueTimes(3);
+    EXPECT_EQ(Selected(), onShelf);
+}
+
+// Two presses counted in one frame run two stages in it: the cheese drawer opens in the
+// first, and its cheese is made only at the next frame's start.
+TEST_F(TutorialTest, TwoPressesInOneFrameSkipPickingACheeseThatIsNotThereYet) {
+    StartGame("classic");
+    ContinueTimes(2);
+    tutorial().Continue();
+    tutorial().Continue();
+    Tick();
+    EXPECT_EQ(tutorial().Step(), 4);
+    EXPECT_EQ(Selected(), nullptr);
+    EXPECT_TRUE(Shown("Holder_Others"));
+    EXPECT_EQ(ShownPanel(), "PanelShowPantry2");
+}
+
+} // namespace
+} // namespace fs
