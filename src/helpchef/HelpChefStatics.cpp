@@ -8,6 +8,8 @@ namespace fs {
 void ResetHelpChefStatics() {
     CookHelp::instance = nullptr;
     CookHelpScreen::IsVisible = false;
+    CookHelpScreen::plateToRemove = nullptr;
+    CookHelpScreen::timeCounter = 0;
 }
 
 } // namespace fs

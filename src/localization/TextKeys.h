@@ -95,6 +95,11 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "tut_in_shop",
     "tut_continue",
     "tut_skip",
+    // The helper chef's screen as the scene builds it.
+    "chef_title",
+    "chef_prompt",
+    "chef_remove",
+    "chef_close",
 });
 
 } // namespace fs

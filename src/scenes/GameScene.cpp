@@ -10,10 +10,10 @@
 #include "game/MainMenu.h"
 #include "game/NewGamePanel.h"
 #include "game/Relaxed.h"
-#include "helpchef/CookHelp.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguagePair.h"
 #include "scenes/AdvertBreak.h"
+#include "scenes/HelpChefScreens.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
@@ -136,7 +136,6 @@ void BuildGameScene(World& world, const SceneOptions& options) {
 
     BuildGameSounds(world);
     world.CreateObject("Relaxed").AddComponent<Relaxed>();
-    world.CreateObject("CookHelp").AddComponent<CookHelp>();
 
     Screens screens = BuildScreens(world);
     BuildScoreScreens(*screens.menu, screens.endGame->gameObject(), *screens.enterName);
@@ -154,6 +153,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     GameObject& field = world.CreateObject("PlayingField");
     field.SetActive(false);
     BuildKitchen(world, field);
+    BuildHelpChef(world, field, *screens.inGame);
 
     GameObject& gameObj = world.CreateObject("Game");
     gameObj.SetActive(false);
