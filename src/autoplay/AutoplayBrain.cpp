@@ -112,6 +112,7 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
     case AutoplayScreen::Kitchen:
         if (auto g = FollowTutorial(view.kitchen)) return g;
         if (view.kitchen.tutorial.running) return std::nullopt;
+        if (auto g = helper_.Next(view.kitchen)) return g;
         if (auto g = shopper_.Next(view.kitchen)) return g;
         return cook_.Next(view.kitchen);
     case AutoplayScreen::None:

@@ -6,12 +6,14 @@
 // does not know yet are left alone until they go away. In an adventure game a shop visit
 // comes before the cook. A tutorial comes first of all: its panels are read and continued,
 // the wait for the cooking cheese is sat out, and nothing else is touched until it ends.
+// Then the helper chef, when it offers to throw a plate away.
 //
 //   AutoplayBrain brain("");                     // cycle the modes
 //   if (auto g = brain.Decide(eyes.Look())) hands.Start(*g);
 #pragma once
 
 #include "autoplay/AutoplayCook.h"
+#include "autoplay/AutoplayHelperChef.h"
 #include "autoplay/AutoplayShopper.h"
 
 #include <optional>
@@ -42,6 +44,7 @@ private:
     std::size_t menuVisits_ = 0;
     bool sawOtherTab_ = false;
     std::size_t names_ = 0; // names submitted
+    AutoplayHelperChef helper_;
     AutoplayShopper shopper_;
     AutoplayCook cook_;
 };

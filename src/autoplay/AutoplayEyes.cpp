@@ -5,11 +5,14 @@
 #include "adventure/AdventureShop.h"
 #include "adventure/InGameShopButton.h"
 #include "adventure/ShopPan.h"
+#include "engine/Collider.h"
 #include "engine/World.h"
 #include "game/EndGameUI.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
 #include "game/Relaxed.h"
+#include "helpchef/CookHelp.h"
+#include "helpchef/CookHelpScreen.h"
 #include "kitchen/DrawerGroup.h"
 #include "kitchen/Food.h"
 #include "kitchen/FoodGenerator.h"
@@ -80,6 +83,7 @@ void LookAtPlates(KitchenView& view) {
         const GameObject* holder = plate->foodHolder.get();
         v.position = holder ? holder->transform.position() : o.transform.position();
         v.moving = plate->moving;
+        v.removable = !plate->AlmostCompleted();
         v.missing = plate->requiredFoods;
         // A food seen flying at the plate is as good as there.
         for (const Ref<Food>& f : plate->incoming) {
@@ -284,6 +288,31 @@ void AutoplayEyes::CollectFields(const GameObject& root, std::vector<FieldView>&
     }
 }
 
+void AutoplayEyes::LookAtHelperChef(HelperChefView& view) {
+    const CookHelp* help = CookHelp::instance.get();
+    if (!help) return;
+    const GameObject* chef = help->cookHelpCharObj.get();
+    // The press area is on only while the chef is really there.
+    const BoxCollider2D* box =
+        Shown(chef) ? chef->GetComponentInChildren<BoxCollider2D>() : nullptr;
+    if (help->cookVisible && box && box->enabled) {
+        view.shown = true;
+        view.object = box->gameObject();
+        view.position = box->transform().position();
+    }
+    const GameObject* screen = help->cookHelpScreen.get();
+    view.screenOpen = CookHelpScreen::IsVisible && Shown(screen);
+    if (!view.screenOpen) return;
+    if (const Plate* chosen = CookHelpScreen::plateToRemove.get())
+        view.chosen = chosen->gameObject();
+    std::vector<ButtonView> buttons;
+    CollectButtons(*screen, buttons);
+    for (ButtonView& b : buttons) {
+        if (b.name == "RemovePlate") view.remove = b;
+        if (b.name == "CloseChefScreen") view.close = b;
+    }
+}
+
 void AutoplayEyes::LookAtKitchen(KitchenView& view) {
     view.paused = Game::gameplayPaused;
     view.adventure = Adventure::isEnabled;
@@ -298,6 +327,7 @@ void AutoplayEyes::LookAtKitchen(KitchenView& view) {
     }
     if (view.adventure) LookAtShop(view.shop);
     LookAtTutorial(view.tutorial);
+    LookAtHelperChef(view.chef);
 }
 
 int AutoplayEyes::PlatesServed() const {

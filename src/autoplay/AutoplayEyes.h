@@ -35,6 +35,7 @@ private:
     static void LookAtKitchen(KitchenView& view);
     static void LookAtShop(ShopView& view);
     static void LookAtTutorial(TutorialView& view);
+    static void LookAtHelperChef(HelperChefView& view);
     static std::optional<ButtonView> Pressable(const UIButton* button);
 };
 

@@ -56,6 +56,8 @@ struct PlateView {
     bool moving = false;
     // The foods its label still lists, less those already flying to it.
     std::vector<FoodID> missing;
+    // Still waiting for a food nobody has thrown yet: the helper chef may take it away.
+    bool removable = false;
 };
 
 struct PanView {
@@ -116,6 +118,17 @@ struct TutorialView {
     std::optional<ButtonView> continueButton;
 };
 
+// The helper chef: where it stands while it can be pressed, and its removal screen.
+struct HelperChefView {
+    bool shown = false; // there and pressable
+    Ref<GameObject> object;
+    Vector3 position;
+    bool screenOpen = false;
+    Ref<GameObject> chosen; // the plate chosen for removal
+    std::optional<ButtonView> remove;
+    std::optional<ButtonView> close;
+};
+
 struct KitchenView {
     bool paused = false;
     std::vector<PlateView> plates; // front of the rail first
@@ -131,6 +144,7 @@ struct KitchenView {
     std::int32_t credit = 0; // adventure only
     ShopView shop;           // adventure only
     TutorialView tutorial;
+    HelperChefView chef;
 
     int openDrawer() const;
     const FoodKnowledge& Know(FoodID id) const { return foods[static_cast<std::size_t>(id)]; }
