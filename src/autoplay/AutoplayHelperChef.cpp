@@ -25,8 +25,9 @@ std::optional<Gesture> AutoplayHelperChef::Next(const KitchenView& k) const {
             return Gesture::Tap(PointerTarget::OnCanvas(*chef.remove), "throw it away");
         return std::nullopt;
     }
-    // The chef cannot be pressed while another screen holds the game.
-    if (k.paused || !chef.shown || !plate) return std::nullopt;
+    // The chef cannot be pressed while another screen holds the game. A lone order is kept:
+    // an empty rail calls the next one at once, so throwing it away gains no room.
+    if (k.paused || !chef.shown || !plate || k.plates.size() < 2) return std::nullopt;
     return Gesture::Tap(PointerTarget::Follow(chef.object, chef.position), "call the helper chef");
 }
 

@@ -1,8 +1,8 @@
-// The built-in player's use of the helper chef. Once the chef stands by the kitchen and an
-// order on the rail still waits for a food nobody has thrown yet, it presses the chef; on the
-// removal screen it chooses the plate most at risk, the one at the front of the rail that has
-// waited longest, and throws it away with the remove button. With nothing left to choose it
-// closes the screen.
+// The built-in player's use of the helper chef. Once the chef stands by the kitchen, the rail
+// holds more than one order and one of them still waits for a food nobody has thrown yet, it
+// presses the chef; on the removal screen it chooses the plate most at risk, the one at the
+// front of the rail that has waited longest, and throws it away with the remove button. With
+// nothing left to choose it closes the screen.
 //
 //   AutoplayHelperChef helper;
 //   if (auto g = helper.Next(view.kitchen)) hands.Start(*g);   // before the cook

@@ -51,7 +51,9 @@ protected:
 TEST_F(AutoplayHelperChefTest, PressesTheChefAndThrowsAwayTheFrontPlate) {
     Start();
     ASSERT_TRUE(RunUntil([] { return CookHelp::instance && CookHelp::instance->cookVisible; }, 60));
-    ASSERT_TRUE(RunUntil([] { return CookHelpScreen::IsVisible; }, 5));
+    // It waits for a second order on the rail: a lone one is never worth throwing away.
+    ASSERT_TRUE(RunUntil([] { return CookHelpScreen::IsVisible; }, 60));
+    ASSERT_GE(PlateManager::instance->GetFilledSlots(), 2);
     // The front plate that can still be chosen is the one that goes.
     Ref<Plate> chosen;
     ASSERT_TRUE(RunUntil(
