@@ -74,13 +74,15 @@ void CookHelpScreen::HideCookHelpScreen() {
 
 void CookHelpScreen::OnDisable() {
     // Hidden along with the in-game interface (the way back to the menu) rather than by its
-    // own buttons: the kitchen must not stay modal for the next game, nor a plate half faded.
+    // own buttons: it must not open again with the next game's interface, nor leave that
+    // kitchen modal or a plate half faded.
     if (!IsVisible) return;
     RestoreChosenPlate();
     plateToRemove = nullptr;
     SetButtonAlpha(1);
     if (GameObject* overlay = gameOverlayObj.get()) overlay->SetActive(false);
     IsVisible = false;
+    gameObject().SetActive(false);
 }
 
 } // namespace fs

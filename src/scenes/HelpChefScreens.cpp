@@ -23,6 +23,7 @@ constexpr Vector2 kChefSize{2.8f, 3.5f};
 // canvas's 1080 / 13.6 at every window shape).
 constexpr float kRailStripBottom = 170;
 constexpr float kRailStripTop = 450;
+constexpr float kRailStripLeft = -450; // where new plates come in, right of the pantry
 constexpr float kFar = 4000;
 constexpr Color kDim{0.05f, 0.03f, 0.02f, 0.62f};
 constexpr Color kCard{1.0f, 0.95f, 0.85f, 0.97f};
@@ -50,10 +51,14 @@ CookHelp& BuildCharacter(World& world, GameObject& field) {
 GameObject& BuildOverlay(GameObject& inGameUI) {
     GameObject& overlay = inGameUI.world().CreateObject("ChefOverlay", &inGameUI);
     overlay.SetActive(false);
-    // Two dim bands that take the presses around the rail, which stays lit and pressable.
+    // Dim bands that take the presses around the rail, which stays lit and pressable.
     const float below = (kRailStripBottom - kFar) / 2, above = (kRailStripTop + kFar) / 2;
     ui::Panel(overlay, "DimBelowRail", {0, below}, {2 * kFar, kRailStripBottom + kFar}, kDim);
     ui::Panel(overlay, "DimAboveRail", {0, above}, {2 * kFar, kFar - kRailStripTop}, kDim);
+    const float height = kRailStripTop - kRailStripBottom;
+    ui::Panel(overlay, "DimBesideRail",
+              {(kRailStripLeft - kFar) / 2, kRailStripBottom + height / 2},
+              {kFar + kRailStripLeft, height}, kDim);
     return overlay;
 }
 } // namespace

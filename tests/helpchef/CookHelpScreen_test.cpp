@@ -197,5 +197,21 @@ TEST_F(CookHelpScreenTest, PauseFoodsAndPansDoNothingWhileTheScreenIsOpen) {
     EXPECT_TRUE(ScreenShown());
 }
 
+TEST_F(CookHelpScreenTest, AScreenHiddenWithTheGameLeavesNoModalKitchenForTheNext) {
+    OpenScreen();
+    Tap(PlateAt(InSlot(0)));
+    Game::GoToMenu(); // not a road a player has while the screen is up, but nothing forbids it
+    EXPECT_FALSE(CookHelpScreen::IsVisible);
+    EXPECT_EQ(CookHelpScreen::plateToRemove.get(), nullptr);
+    ChooseMode("classic");
+    Tick();
+    EXPECT_FALSE(Object("ChefOverlay").activeInHierarchy());
+    OpenDrawerOf(FoodID::POTATO);
+    Food* food = ShelfFood(FoodID::POTATO);
+    ASSERT_NE(food, nullptr);
+    Drag(food->transform().position(), PanAt(0));
+    EXPECT_NE(food->GetState(), FoodState::PANTRY);
+}
+
 } // namespace
 } // namespace fs

@@ -65,7 +65,11 @@ TEST_F(CookHelpTest, TeasesAtTwentySecondsOfTheFirstGameAndNeverAgainInTheRun) {
     EXPECT_EQ(Teases(), 0);
     TickSeconds(1);
     EXPECT_EQ(Teases(), 1);
-    EXPECT_FALSE(ChefShown()); // a peek, not the chef
+    // A peek, not the chef: it looks in but cannot be pressed yet.
+    EXPECT_FALSE(ChefShown());
+    ASSERT_TRUE(Object("Figure").activeInHierarchy());
+    Tap(Object("Figure").transform.position());
+    EXPECT_FALSE(log.Contains("Cook Help pressed"));
     QuitToMenu();
     ChooseMode("classic");
     TickSeconds(35);
