@@ -82,6 +82,17 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "ads_thanks",
     "ads_own_card",
     "ads_tap_to_close",
+    // Hints shown near a food whose throw the kitchen refused.
+    "hint_burnt",
+    "hint_not_ready",
+    "hint_needs_frying",
+    "hint_not_required",
+    "hint_pan_taken",
+    "hint_no_frying",
+    // Captions of the counters at the top of the kitchen.
+    "hud_served",
+    "hud_next_order",
+    "hud_credit",
 });
 
 } // namespace fs
