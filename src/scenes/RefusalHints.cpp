@@ -7,8 +7,8 @@
 namespace fs {
 
 namespace {
-constexpr Vector2 kBubbleSize{4.4f, 1.05f};
-constexpr float kTextSize = 0.36f;
+constexpr Vector2 kBubbleSize{5.0f, 1.05f};
+constexpr float kTextSize = 0.32f;
 // The bubble's body sits above its tail: the text is centred on the body.
 constexpr float kBodyCentre = 0.08f;
 } // namespace
@@ -26,7 +26,7 @@ void BuildRefusalHints(GameObject& playingField) {
         Picture(bubble, "Bubble", "Sprites/UI/hint_bubble", kBubbleSize, "UI", 20);
     hint.background = back;
     // Beside the bubble's warning mark, which takes its left end.
-    TextMesh& text = Label(bubble, "HintText", {0.25f, kBodyCentre}, kTextSize,
+    TextMesh& text = Label(bubble, "HintText", {0.3f, kBodyCentre}, kTextSize,
                            TextAnchor::MiddleCenter, {0.55f, 0.12f, 0.08f, 1});
     text.sortingOrder = 21;
     hint.text = text;
