@@ -13,12 +13,12 @@ namespace {
 using namespace kitchen;
 
 constexpr float kRowY = 6.05f;
-constexpr Vector2 kCardSize{3.2f, 1.08f};
+constexpr Vector2 kCardSize{3.5f, 1.08f};
 constexpr float kIconSize = 0.82f;
 constexpr Color kCaptionColor{0.42f, 0.26f, 0.12f, 1};
 
 TextMesh& Caption(GameObject& parent, const std::string& name, const std::string& key, Vector2 at) {
-    TextMesh& t = Label(parent, name, at, 0.26f, TextAnchor::MiddleLeft, kCaptionColor);
+    TextMesh& t = Label(parent, name, at, 0.25f, TextAnchor::MiddleLeft, kCaptionColor);
     t.text = LanguageManager::Shown(key).value_or("");
     if (LanguageManager::Instance()) t.font = LanguageManager::GetFont();
     t.sortingOrder = 2;
@@ -45,9 +45,9 @@ void Counter(GameObject& labels, const std::string& name, const std::string& ico
 } // namespace
 
 void BuildCounterIcons(GameObject& labels, PlateManager& rail) {
-    Counter(labels, "ServedCounter", "hud_served", "hud_served", -2.2f,
+    Counter(labels, "ServedCounter", "hud_served", "hud_served", -2.3f,
             rail.plateCounterText.get());
-    Counter(labels, "NextOrderCounter", "hud_next_order", "hud_next_order", 1.4f,
+    Counter(labels, "NextOrderCounter", "hud_next_order", "hud_next_order", 1.5f,
             rail.textPlateTimerLabel.get());
 }
 
