@@ -77,6 +77,7 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
     focusLost_ = frame.focusLost;
     mouse_ = frame.mousePosition;
     pressedThisFrame_ = false;
+    pressedNothing_ = false;
 
     for (const PointerEvent& e : frame.pointer) {
         switch (e.kind) {
@@ -173,6 +174,8 @@ void Input::PointerDown(const PointerEvent& e, World& world, Vector2 screenSize)
     if (BoxCollider2D* box = Physics2D::OverlapPoint(world, p.xy())) {
         pressed_ = &box->gameObject();
         SendHook(box->gameObject(), &Behaviour::OnPointerDown, "OnPointerDown");
+    } else {
+        pressedNothing_ = true;
     }
 }
 
@@ -252,6 +255,10 @@ void Input::UseBackKey() {
 
 bool Input::focusLost() {
     return Engine::Current().input().lostFocus();
+}
+
+bool Input::pressedNothing() {
+    return Engine::Current().input().pressWentNowhere();
 }
 
 int Screen::width() {

@@ -11,6 +11,8 @@
 // The back key is one press for one screen: the screen that acts on it calls
 // UseBackKey, and every later reader in the same frame sees no press. focusLost says the
 // window lost the focus or was minimised since the last tick (the player looked away).
+// pressedNothing says a press began this frame on neither a widget nor a collider (a tap
+// on the bare background).
 #pragma once
 
 #include "engine/GameObject.h"
@@ -69,6 +71,7 @@ public:
     static bool backKeyDown();
     static void UseBackKey();
     static bool focusLost();
+    static bool pressedNothing();
 
     // Applies one tick of events and delivers the pointer hooks.
     void Process(const InputFrame& frame, World& world, Vector2 screenSize);
@@ -76,6 +79,7 @@ public:
     bool backKey() const { return backKey_ && !backKeyUsed_; }
     void UseBack() { backKeyUsed_ = true; }
     bool lostFocus() const { return focusLost_; }
+    bool pressWentNowhere() const { return pressedNothing_; }
     bool wantsTextInput() const;
     // The scene object (not a widget) the current press went to, if any.
     GameObject* pressedObject() const { return pressed_.get(); }
@@ -110,6 +114,7 @@ private:
     int primaryId_ = 0;
     bool primaryDown_ = false;
     bool pressedThisFrame_ = false;
+    bool pressedNothing_ = false;
     Ref<GameObject> pressed_;
     Ref<UIButton> pressedButton_;
     Ref<UIScrollView> draggedScroll_;

@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "game/EndGameUI.h"
 #include "game/Game.h"
+#include "game/TapToDeselect.h"
 #include "helpchef/CookHelpScreen.h"
 #include "tutorial/Tutorial.h"
 
@@ -46,7 +47,8 @@ void InGameUI::Update() {
             ResumeGame();
         } else if (!Covered()) {
             Input::UseBackKey();
-            PauseGamePressed();
+            // A food still selected is put down first; the next press pauses.
+            if (!TapToDeselect::ClearSelection()) PauseGamePressed();
         }
     }
     if (Input::focusLost() && !PanelShown() && !Covered()) PauseGamePressed();

@@ -1,8 +1,9 @@
 // The in-game interface: the pause button and the pause panel with resume and quit.
 // The scene binds the buttons to PauseGamePressed, ResumeGame and QuitToMenuPressed.
 // While a game is shown it also answers the back key (pause, or resume on the pause
-// panel) and pauses the game when the window loses the focus or is minimised, as the
-// pause button would; the game then waits on the pause panel for the player.
+// panel; a food left selected is put down by the first press, TapToDeselect) and pauses the game
+// when the window loses the focus or is minimised, as the pause button would; the game then waits
+// on the pause panel for the player.
 //
 //   auto& ui = inGameObj.AddComponent<InGameUI>();
 //   ui.gamePausedPanelObj = pausePanel;

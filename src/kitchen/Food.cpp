@@ -292,6 +292,7 @@ void Food::ThrowToPan(Pan* selectedPan) {
     if (!selectedPan || !needsFrying || pan || state != FoodState::PANTRY) return;
     if (!selectedPan->IsEmpty()) {
         Log::Write("Frying pan is not empty!");
+        Pantry::ReportRefusal(this, RefusalReason::PAN_TAKEN);
         return;
     }
     DisableDirectSelection();
@@ -308,19 +309,23 @@ bool Food::ThrowToPlate(Plate* selectedPlate) {
     if (!selectedPlate) return false;
     if (state == FoodState::BURNT) {
         Log::Write("THIS FOOD IS BURNT");
+        Pantry::ReportRefusal(this, RefusalReason::BURNT);
         return false;
     }
     if (state == FoodState::COOKING &&
         2.0 * static_cast<double>(cookTime) * 0.4 > static_cast<double>(cookCurrTimer)) {
         Log::Write("THIS FOOD IS NOT YET READY");
+        Pantry::ReportRefusal(this, RefusalReason::NOT_YET_READY);
         return false;
     }
     if (state == FoodState::PANTRY && needsFrying) {
         Log::Write("THIS FOOD NEEDS FRYING");
+        Pantry::ReportRefusal(this, RefusalReason::NEEDS_FRYING);
         return false;
     }
     if (!selectedPlate->HasRequiredFood(id)) {
         Log::Write("THIS FOOD IS NOT REQUIRED ON THIS PLATE");
+        Pantry::ReportRefusal(this, RefusalReason::NOT_REQUIRED);
         return false;
     }
     ComputeFoodSatisfaction();
@@ -411,6 +416,9 @@ void Food::OnPointerUp() {
     } else if (Trash* t = target.GetComponent<Trash>()) {
         if (!t->CheckIfFoodCanBeThrownToTrash()) GoBackHome();
     } else {
+        // A food cooking in a pan covers most of it: a drop there has met a taken pan.
+        if (const Food* other = target.GetComponent<Food>(); other && other->pan)
+            Pantry::ReportRefusal(this, RefusalReason::PAN_TAKEN);
         GoBackHome();
     }
     // Also after a throw: a food thrown by dragging can be pressed again in flight.

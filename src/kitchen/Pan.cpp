@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "helpchef/CookHelpScreen.h"
 #include "kitchen/Food.h"
+#include "kitchen/Pantry.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -41,8 +42,10 @@ void Pan::ThrowFood(Food* pantryFood) {
     if (!pantryFood) return;
     if (pantryFood->NeedsFrying())
         pantryFood->ThrowToPan(this);
-    else
+    else {
         Log::Write("Food does not need frying");
+        Pantry::ReportRefusal(pantryFood, RefusalReason::NO_FRYING_NEEDED);
+    }
 }
 
 void Pan::FoodDropped(Food* landed) {
@@ -94,9 +97,19 @@ std::int32_t Pan::NextPrice() const {
 bool Pan::CheckIfFoodCanBeThrown() {
     if (Game::gameplayPaused) return false;
     Wobble(); // on every check that gets this far, accepted or not
-    if (!IsEmpty()) return false;
     Food* selected = Game::GetSelectedFood().get();
-    if (!selected || !selected->NeedsFrying()) return false;
+    // These two refusals write no log line, but a player still learns why from the hint.
+    // A food dropped back onto its own pan is no refusal.
+    if (!IsEmpty()) {
+        if (selected && selected != food.get())
+            Pantry::ReportRefusal(selected, RefusalReason::PAN_TAKEN);
+        return false;
+    }
+    if (!selected) return false;
+    if (!selected->NeedsFrying()) {
+        Pantry::ReportRefusal(selected, RefusalReason::NO_FRYING_NEEDED);
+        return false;
+    }
     Game::FoodSelected(nullptr);
     ThrowFood(selected);
     return true;

@@ -19,4 +19,8 @@ void Pantry::DetachFoodFromShelf(Food* food) {
     food->gameObject().SetParent(&p->gameObject(), true);
 }
 
+void Pantry::ReportRefusal(Food* food, RefusalReason reason) {
+    if (Pantry* p = instance.get()) p->onRefusal.Raise(food, reason);
+}
+
 } // namespace fs

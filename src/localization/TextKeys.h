@@ -100,6 +100,17 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "chef_prompt",
     "chef_remove",
     "chef_close",
+    // Hints shown near a food whose throw the kitchen refused.
+    "hint_burnt",
+    "hint_not_ready",
+    "hint_needs_frying",
+    "hint_not_required",
+    "hint_pan_taken",
+    "hint_no_frying",
+    // Captions of the counters at the top of the kitchen.
+    "hud_served",
+    "hud_next_order",
+    "hud_credit",
 });
 
 } // namespace fs

@@ -10,9 +10,11 @@
 #include "game/MainMenu.h"
 #include "game/NewGamePanel.h"
 #include "game/Relaxed.h"
+#include "game/TapToDeselect.h"
 #include "localization/LanguageManager.h"
 #include "localization/LanguagePair.h"
 #include "scenes/AdvertBreak.h"
+#include "scenes/CounterIcons.h"
 #include "scenes/HelpChefScreens.h"
 #include "scenes/KitchenLayout.h"
 #include "scenes/ModeFromCommandLine.h"
@@ -100,7 +102,9 @@ Screens BuildScreens(World& world) {
         ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "Sprites/UI/panel");
     s.creditPanel = &credit;
     s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
+    BuildCreditIcon(credit);
     BuildPauseScreen(inGame);
+    inGame.AddComponent<TapToDeselect>();
 
     GameObject& endObj = ui::ModalPanel(canvas, "EndGamePanel", {900, 760});
     endObj.SetActive(false);

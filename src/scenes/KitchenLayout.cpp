@@ -13,9 +13,12 @@
 #include "kitchen/Trash.h"
 #include "orders/PlateManager.h"
 #include "scenes/BoolPoseClip.h"
+#include "scenes/CounterIcons.h"
 #include "scenes/FieldWarmUp.h"
 #include "scenes/KitchenParts.h"
 #include "scenes/KitchenTemplates.h"
+#include "scenes/OrderPictureLayout.h"
+#include "scenes/RefusalHints.h"
 #include "scenes/TriggerMotionClip.h"
 
 #include <array>
@@ -101,15 +104,12 @@ void BuildRail(GameObject& field, GameObject& templates) {
     pm.plateTemplate = MakePlateTemplate(templates);
 
     GameObject& labels = Child(field, "RailLabels");
-    Picture(labels, "PlatesIcon", std::string(kArt) + "icon_plate", {0.8f, 0.5f}, "UI", 0,
-            {-2.3f, 6.15f});
     pm.plateCounterText =
         Label(labels, "PlateCounter", {-1.7f, 6.15f}, 0.6f, TextAnchor::MiddleLeft);
     pm.plateCounterText->text = "0";
-    Picture(labels, "TimerIcon", std::string(kArt) + "icon_clock", {0.6f, 0.6f}, "UI", 0,
-            {0.9f, 6.15f});
     pm.textPlateTimerLabel =
         Label(labels, "PlateTimer", {1.4f, 6.15f}, 0.6f, TextAnchor::MiddleLeft);
+    BuildCounterIcons(labels, pm);
 }
 
 void BuildTrash(GameObject& field) {
@@ -206,6 +206,8 @@ void BuildKitchen(World& world, GameObject& playingField) {
     BuildTrash(playingField);
     BuildCooker(playingField, templates);
     BuildPantry(playingField, templates);
+    BuildOrderPictures(templates);
+    BuildRefusalHints(playingField);
 
     // Shown for the starts of the next frame, then hidden again before any update.
     playingField.SetActive(true);

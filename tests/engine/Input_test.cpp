@@ -94,6 +94,33 @@ TEST_F(InputTest, APanelOnTopCatchesThePressAndAButtonClicksOnRelease) {
     EXPECT_TRUE(reader->seen.empty()); // a disabled button still covers what is under it
 }
 
+// A press on the bare background is told apart from one a widget or a collider took, for
+// the frame of the press only.
+TEST_F(InputTest, APressOnNothingIsToldApartForItsFrame) {
+    const auto nothing = [&] { return engine->input().pressWentNowhere(); };
+    headless->Press({600, 360}); // the collider
+    Tick();
+    EXPECT_FALSE(nothing());
+    headless->Release();
+    Tick();
+    headless->Press({20, 20}); // far from it
+    Tick();
+    EXPECT_TRUE(nothing());
+    headless->Release();
+    Tick();
+    EXPECT_FALSE(nothing()) << "only in the frame of the press";
+
+    GameObject& canvas = world().CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = world().CreateObject("panel", &canvas);
+    panel.AddComponent<UIImage>().size = {400, 400};
+    panel.transform.localPosition = {-760, 340, 0}; // the top left corner
+    Tick();
+    headless->Press({20, 20});
+    Tick();
+    EXPECT_FALSE(nothing()) << "the panel took it";
+}
+
 TEST_F(InputTest, APressOfAPointerThatIsDownIsAMoveOfIt) {
     headless->Press({600, 360}, PointerSource::Touch, 2);
     Tick();
