@@ -95,6 +95,9 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "tut_in_shop",
     "tut_continue",
     "tut_skip",
+    // The main menu's way to the social kit.
+    "social_menu_rate",
+    "social_menu_share",
 });
 
 } // namespace fs
