@@ -2,6 +2,7 @@
 
 #include "engine/Platform.h"
 #include "engine/UI.h"
+#include "scenes/BackKeyClick.h"
 #include "scenes/PointerHover.h"
 #include "scenes/RateOffer.h"
 #include "scenes/UiFactory.h"
@@ -47,7 +48,7 @@ UIText& KitText(GameObject& parent, const std::string& name, const std::string& 
 UIButton& KitButton(GameObject& parent, const std::string& name, const std::string& key,
                     Vector2 pos, Vector2 size, const Delegate<>& onClick) {
     GameObject& o = ui::Panel(parent, name, pos, size, {1, 1, 1, 1}, "Sprites/UI/button");
-    KitText(o, "Label", key, {0, 0}, size, size.y * 0.42f);
+    KitText(o, "Label", key, {0, 0}, size, size.y * 0.38f);
     auto& b = o.AddComponent<UIButton>();
     b.onClick.Add(onClick);
     return b;
@@ -55,7 +56,7 @@ UIButton& KitButton(GameObject& parent, const std::string& name, const std::stri
 
 // The five stars are one control: a press on them is a positive answer.
 void Stars(GameObject& panel) {
-    GameObject& row = ui::Panel(panel, "RateStars", {0, 20}, {720, 140}, {1, 1, 1, 0});
+    GameObject& row = ui::Panel(panel, "RateStars", {0, 40}, {720, 140}, {1, 1, 1, 0});
     row.AddComponent<UIButton>();
     row.AddComponent<RateButtonWrapper>();
     auto& light = row.AddComponent<StarScript>();
@@ -76,17 +77,18 @@ void Stars(GameObject& panel) {
 GameObject& RatePanel(GameObject& canvas, SocialSystem& social) {
     GameObject& panel = ui::ModalPanel(canvas, "RatePanel", {1120, 720});
     panel.SetActive(false);
-    KitText(panel, "Title", "rate_title", {0, 260}, {1040, 100}, 66);
-    KitText(panel, "Message", "rate_message", {0, 165}, {1040, 70}, 44);
+    KitText(panel, "Title", "rate_title", {0, 250}, {980, 100}, 66);
+    KitText(panel, "Message", "rate_message", {0, 160}, {980, 70}, 44);
     Stars(panel);
-    KitButton(panel, "RateYes", "rate_yes", {-350, -150}, {320, 110},
+    KitButton(panel, "RateYes", "rate_yes", {-330, -120}, {300, 110},
               Delegate<>::Bind<&SocialSystem::PositiveFeedback>(&social));
-    KitButton(panel, "RateOk", "rate_ok", {0, -150}, {320, 110},
+    KitButton(panel, "RateOk", "rate_ok", {0, -120}, {300, 110},
               Delegate<>::Bind<&SocialSystem::NeutralFeedback>(&social));
-    KitButton(panel, "RateNo", "rate_no", {350, -150}, {320, 110},
+    KitButton(panel, "RateNo", "rate_no", {330, -120}, {300, 110},
               Delegate<>::Bind<&SocialSystem::NegativeFeedback>(&social));
-    KitButton(panel, "RateLater", "rate_later", {0, -285}, {300, 90},
-              Delegate<>::Bind<&SocialSystem::CloseRatePanel>(&social));
+    UIButton& later = KitButton(panel, "RateLater", "rate_later", {0, -240}, {280, 84},
+                                Delegate<>::Bind<&SocialSystem::CloseRatePanel>(&social));
+    panel.AddComponent<BackKeyClick>().button = later; // the back key puts it off too
     return panel;
 }
 } // namespace

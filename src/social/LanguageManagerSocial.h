@@ -7,8 +7,8 @@
 //   kit.useDeviceLanguage = true;                     // set before the object is active
 //   label.text = LanguageManagerSocial::Instance()->Get("rate_title");   // throws if absent
 //
-// The first service survives scene changes; a later copy destroys its object but still
-// loads its file, as the kit always did.
+// The first service survives scene changes; a later copy destroys its object (at the end
+// of the frame) and loads its file all the same.
 #pragma once
 
 #include "engine/Behaviour.h"

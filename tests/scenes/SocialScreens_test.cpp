@@ -34,12 +34,26 @@ private:
 TEST_F(SocialScreens, MenuRateOpensThePanelAndLaterClosesItWithoutALink) {
     PressButton("Rate");
     ASSERT_TRUE(Shown("RatePanel"));
-    PressButton("Scores"); // under the card, between the stars and the answers
-    EXPECT_FALSE(Shown("ScoresScreen")) << "the panel is modal";
+    Platform::SetClipboardText("");
+    PressButton("Share"); // under the panel's backdrop
+    EXPECT_EQ(Platform::clipboardText(), "") << "the panel is modal";
     PressButton("RateLater");
     EXPECT_FALSE(Shown("RatePanel"));
     EXPECT_TRUE(Platform::openedURLs().empty());
     EXPECT_EQ(engine->store().GetInt("Rated", 0), 0);
+}
+
+TEST_F(SocialScreens, TheBackKeyPutsThePanelOffAndDoesNotQuitFromTheMenu) {
+    Platform::ResetQuit();
+    PressButton("Rate");
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(Shown("RatePanel"));
+    headless->PressBack(); // a second press too many, at once
+    Tick();
+    EXPECT_FALSE(Platform::quitRequested());
+    EXPECT_TRUE(Shown("MainMenu"));
+    Platform::ResetQuit();
 }
 
 TEST_F(SocialScreens, TheStarsAreAPositiveAnswerAndLightUnderThePointer) {
