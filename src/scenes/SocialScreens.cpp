@@ -114,8 +114,10 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
     ui::Button(menu, "Share", "social_menu_share", {700, -440}, {380, 100},
                Delegate<>::Bind<&ShareSystem::ShareGame>(&share));
 
-    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {375, 305}, {96, 96}, {1, 1, 1, 1},
+    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {350, 290}, {92, 92}, {1, 1, 1, 1},
                                      "Sprites/Social/rate_button");
+    // A star alone could be a score; its word says what it does.
+    ui::TextLabel(offerObj, "Caption", "social_menu_rate", {0, -66}, {200, 40}, 30);
     auto& offerButton = offerObj.AddComponent<UIButton>();
     auto& offer = endPanel.AddComponent<RateOffer>();
     offer.button = offerObj;
