@@ -98,6 +98,7 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     // The main menu's way to the social kit.
     "social_menu_rate",
     "social_menu_share",
+    "social_share_copied",
 });
 
 } // namespace fs

@@ -5,6 +5,7 @@
 #include "scenes/BackKeyClick.h"
 #include "scenes/PointerHover.h"
 #include "scenes/RateOffer.h"
+#include "scenes/ShareNotice.h"
 #include "scenes/UiFactory.h"
 #include "social/LanguageManagerSocial.h"
 #include "social/RateButtonWrapper.h"
@@ -111,8 +112,14 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
 
     ui::Button(menu, "Rate", "social_menu_rate", {-700, -440}, {380, 100},
                Delegate<>::Bind<&SocialSystem::OpenRatePanel>(&social));
-    ui::Button(menu, "Share", "social_menu_share", {700, -440}, {380, 100},
-               Delegate<>::Bind<&ShareSystem::ShareGame>(&share));
+    UIButton& shareButton = ui::Button(menu, "Share", "social_menu_share", {700, -440}, {380, 100},
+                                       Delegate<>::Bind<&ShareSystem::ShareGame>(&share));
+    UIText& note = ui::TextLabel(menu, "ShareNote", "social_share_copied", {700, -355}, {460, 56},
+                                 36, {1, 0.9f, 0.6f, 1});
+    note.gameObject().SetActive(false);
+    auto& notice = menu.AddComponent<ShareNotice>();
+    notice.note = note.gameObject();
+    shareButton.onClick.Add(Delegate<>::Bind<&ShareNotice::Shared>(&notice));
 
     GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {350, 290}, {92, 92}, {1, 1, 1, 1},
                                      "Sprites/Social/rate_button");

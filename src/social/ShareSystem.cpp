@@ -21,8 +21,12 @@ void ShareSystem::ShareText(const std::string& subject, const std::string& body)
     Share(subject, body);
 }
 
+bool ShareSystem::UsesShareSheet() {
+    return Platform::platformName() == "Android";
+}
+
 void ShareSystem::Share(const std::string& subject, const std::string& body) {
-    if (Platform::platformName() == "Android")
+    if (UsesShareSheet())
         ShareAndroid(subject, body);
     else
         ShareDesktop(subject, body);

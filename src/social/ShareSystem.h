@@ -18,6 +18,8 @@ public:
     // The product name as subject, the service's store link as body.
     void ShareGame();
     void ShareText(const std::string& subject, const std::string& body);
+    // This platform shares through its share sheet (Android), not the clipboard and mail.
+    static bool UsesShareSheet();
 
 private:
     static void Share(const std::string& subject, const std::string& body);

@@ -91,6 +91,20 @@ TEST_F(SocialScreens, MenuShareCopiesTheStoreLinkAndOpensAMailDraft) {
         Platform::openedURLs().back().starts_with("mailto:?subject=Frying%20Station&body="));
 }
 
+TEST_F(SocialScreens, ADesktopShareSaysTheLinkWasCopiedForAMoment) {
+    ASSERT_FALSE(Shown("ShareNote"));
+    PressButton("Share");
+    EXPECT_TRUE(Shown("ShareNote"));
+    TickSeconds(3);
+    EXPECT_FALSE(Shown("ShareNote"));
+    // A phone's share sheet is its own answer.
+    const std::string saved = Platform::platformName();
+    Platform::SetPlatformName("Android");
+    PressButton("Share");
+    EXPECT_FALSE(Shown("ShareNote"));
+    Platform::SetPlatformName(saved);
+}
+
 TEST_F(SocialScreens, TheEndPanelOffersTheStarUntilThePlayerAnswered) {
     engine->store().SetInt("RegT", 1);
     engine->store().SetInt("AdvT", 1);
