@@ -10,7 +10,9 @@
 #include "scenes/DemoScene.h"
 #include "scenes/Scenes.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #if FS_HAVE_SDL
 #include "engine/sdl/SdlBackend.h"
@@ -63,6 +65,16 @@ void RememberWindow(const SdlBackend& sdl, const Options& options, const WindowS
     if (askedOnCommandLine && now.fullscreen == startedFullscreen) now.fullscreen = last.fullscreen;
     now.Save(store);
 }
+
+// A person at the window may follow a link; a built-in player, a monkey storm or a replay
+// never does, and FS_NO_OUTSIDE_LINKS (the test suite sets it) keeps any run from starting
+// a browser or mail program: the link is only logged then.
+bool OutsideLinksAllowed(const Options& options) {
+    if (options.autoplay || options.monkey || options.soakSeconds > 0 || !options.replay.empty())
+        return false;
+    const char* off = std::getenv("FS_NO_OUTSIDE_LINKS");
+    return !off || !*off || std::string_view(off) == "0";
+}
 } // namespace
 
 int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
@@ -72,6 +84,7 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     window.fullscreen = options.fullscreen ? true
                         : options.windowed ? false
                                            : window.remembered.fullscreen;
+    window.outsideLinks = OutsideLinksAllowed(options);
     std::string error;
     std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
     if (!sdl) {

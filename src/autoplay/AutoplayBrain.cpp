@@ -105,6 +105,9 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
         return Press(view, "Resume");
     case AutoplayScreen::Advert:
         return Press(view, AdvertCard::kCloseButton);
+    case AutoplayScreen::RatePanel:
+        // Never an answer: each one opens a store page or a mail.
+        return Press(view, "RateLater");
     case AutoplayScreen::EndPanel:
         if (auto g = Press(view, "EnterName")) return g;
         // One mode: straight into the next game; taking turns goes through the menu.

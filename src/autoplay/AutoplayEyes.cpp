@@ -21,6 +21,7 @@
 #include "kitchen/Trash.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
+#include "social/SocialSystem.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -181,6 +182,10 @@ AutoplayScreen AutoplayEyes::Screen() const {
     const Game* game = Game::instance.get();
     if (!game) return AutoplayScreen::None;
     if (ShownAdvert(*game)) return AutoplayScreen::Advert;
+    // The rating panel covers whatever screen it opened over.
+    if (const SocialSystem* social = SocialSystem::Instance();
+        social && Shown(social->rateCanvasAndroid.get()))
+        return AutoplayScreen::RatePanel;
     // The name entry sits over the end panel.
     if (Shown(game->enterNamePanel.get())) return AutoplayScreen::NameEntry;
     const EndGameUI* end = game->endGameUIPanel.get();
@@ -215,6 +220,9 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
         return ScoresScreenObject(*game);
     case AutoplayScreen::Advert:
         return ShownAdvert(*game);
+    case AutoplayScreen::RatePanel:
+        return SocialSystem::Instance() ? SocialSystem::Instance()->rateCanvasAndroid.get()
+                                        : nullptr;
     case AutoplayScreen::None:
         break;
     }

@@ -20,6 +20,8 @@ const char* AutoplayScreenName(AutoplayScreen screen) {
         return "scores screen";
     case AutoplayScreen::Advert:
         return "advert";
+    case AutoplayScreen::RatePanel:
+        return "rating panel";
     case AutoplayScreen::None:
         break;
     }

@@ -28,6 +28,7 @@ enum class AutoplayScreen {
     NameEntry, // the name field and submit, over the end panel
     Scores,    // the high score lists, over the main menu
     Advert,    // the advert card, over everything until it is clicked away
+    RatePanel, // the social kit's rating panel, over any screen
 };
 
 const char* AutoplayScreenName(AutoplayScreen screen);

@@ -3,10 +3,6 @@
 #include "engine/Log.h"
 
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs {
 
@@ -15,7 +11,9 @@ struct PlatformState {
     DeviceLanguage language = DeviceLanguageFromEnvironment();
     std::string locale;
     bool localeSet = false;
+    std::string platformName = "Linux";
     Platform::UrlOpener opener;
+    std::vector<std::string> opened;
     Platform::ClipboardWriter clipboardWriter;
     std::string clipboard;
     bool quit = false;
@@ -31,18 +29,6 @@ std::string LocaleFromEnvironment() {
     return "";
 }
 
-void OpenWithDesktop(const std::string& url) {
-    // xdg-open gets the address as a single argument: nothing in it is interpreted.
-    pid_t pid = 0;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-        Log::Write("Cannot open " + url + ": xdg-open is not available");
-        return;
-    }
-    // Not waited for here; reaped so it leaves no zombie.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-}
 } // namespace
 
 DeviceLanguage Platform::deviceLanguage() {
@@ -79,10 +65,29 @@ void Platform::OpenURL(const std::string& url) {
         Log::Write("Not opening an address of an unknown kind: " + url);
         return;
     }
+    // Kept short: a run that opens links in a loop (a monkey on the menu) stays small.
+    constexpr std::size_t kKept = 100;
+    std::vector<std::string>& opened = State().opened;
+    if (opened.size() == kKept) opened.erase(opened.begin());
+    opened.push_back(url);
     if (State().opener)
         State().opener(url);
     else
-        OpenWithDesktop(url);
+        Log::Write("Link not opened (no desktop to open it): " + url);
+}
+
+const std::vector<std::string>& Platform::openedURLs() {
+    return State().opened;
+}
+void Platform::ClearOpenedURLs() {
+    State().opened.clear();
+}
+
+const std::string& Platform::platformName() {
+    return State().platformName;
+}
+void Platform::SetPlatformName(const std::string& name) {
+    State().platformName = name;
 }
 
 void Platform::SetUrlOpener(UrlOpener opener) {

@@ -1,13 +1,21 @@
 // Platform services the game asks for: the device language, the culture for money
 // and casing, the product and platform names, outside links, the clipboard, quitting.
-// The app sets them up from the command line and the environment; tests replace the
-// link opener to see what would have been opened.
+// The app sets them up from the command line and the environment.
+//
+// Outside links: every address the game opens goes through OpenURL, which keeps it in
+// openedURLs() and hands it to the installed opener. The window backend installs SDL's
+// URL opening (unless outside links are off); without an opener (headless runs, tests)
+// the address is only recorded and logged, so no test ever starts a browser or mail program.
+//
+//   Platform::OpenURL("mailto:chef@example.org?subject=Hello");
+//   EXPECT_EQ(Platform::openedURLs().back(), "mailto:chef@example.org?subject=Hello");
 #pragma once
 
 #include "engine/DeviceLanguage.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -23,13 +31,19 @@ public:
     static std::string LocaleFromPosix(const std::string& posix);
 
     static std::string productName() { return FS_PRODUCT_NAME; }
-    static std::string platformName() { return "Linux"; }
+    // The platform as it names itself ("Linux"); a phone build (or a test) sets "Android".
+    static const std::string& platformName();
+    static void SetPlatformName(const std::string& name);
 
-    // Opens a web address or a mail link with the desktop's handler. Only http, https
-    // and mailto are opened; the address is passed as one argument, never to a shell.
+    // Opens a web address or a mail link. Only http, https and mailto are taken; the
+    // address reaches the opener whole, never a shell.
     static void OpenURL(const std::string& url);
     using UrlOpener = std::function<void(const std::string&)>;
+    // nullptr: addresses are recorded and logged, never opened.
     static void SetUrlOpener(UrlOpener opener);
+    // The addresses OpenURL took, oldest first (the last hundred).
+    static const std::vector<std::string>& openedURLs();
+    static void ClearOpenedURLs();
 
     static void SetClipboardText(const std::string& text);
     static std::string clipboardText();

@@ -8,6 +8,7 @@
 #include "kitchen/KitchenStatics.h"
 #include "orders/OrdersStatics.h"
 #include "scores/ScoresStatics.h"
+#include "social/SocialStatics.h"
 #include "tutorial/TutorialStatics.h"
 
 namespace fs {
@@ -22,6 +23,7 @@ void ResetClassState() {
     ResetHelpChefStatics();
     ResetTutorialStatics();
     ResetAdsStatics();
+    ResetSocialStatics();
 }
 
 } // namespace fs

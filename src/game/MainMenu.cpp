@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/SocialService.h"
+#include "social/SocialSystem.h"
 
 namespace fs {
 
@@ -43,6 +44,10 @@ void MainMenu::RefreshSound() {
 bool MainMenu::IsTopmost() const {
     for (const Ref<GameObject>* screen : {&newGamePanelObj, &scoresPanelObj})
         if (const GameObject* o = screen->get(); o && o->activeInHierarchy()) return false;
+    // The rating panel takes the back key itself; a second after it closed, the key is still
+    // its own, so one press too many never quits the game.
+    if (const SocialSystem* social = SocialSystem::Instance(); social && social->RateInProgress())
+        return false;
     return true;
 }
 

@@ -111,6 +111,10 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "hud_served",
     "hud_next_order",
     "hud_credit",
+    // The main menu's way to the social kit.
+    "social_menu_rate",
+    "social_menu_share",
+    "social_share_copied",
 });
 
 } // namespace fs

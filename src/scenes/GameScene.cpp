@@ -21,6 +21,7 @@
 #include "scenes/PauseScreen.h"
 #include "scenes/ScoreScreens.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SocialScreens.h"
 #include "scenes/SoundSources.h"
 #include "scenes/SoundSwitch.h"
 #include "scenes/TutorialScreens.h"
@@ -144,6 +145,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
     Screens screens = BuildScreens(world);
     BuildScoreScreens(*screens.menu, screens.endGame->gameObject(), *screens.enterName);
     BindAdvertBreak(screens.endGame->gameObject());
+    BuildSocialScreens(world, *screens.menu, screens.endGame->gameObject());
 
     GameObject& adventureObj = world.CreateObject("Adventure");
     adventureObj.SetActive(false);

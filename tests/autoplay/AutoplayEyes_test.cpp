@@ -7,6 +7,7 @@
 #include "kitchen/GasCooker.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
+#include "social/SocialSystem.h"
 #include "support/GameSceneFixture.h"
 
 #include <algorithm>
@@ -40,7 +41,13 @@ using Names = std::vector<std::string>;
 
 TEST_F(AutoplayEyesTest, EveryScreenIsRecognisedWithItsButtons) {
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::MainMenu);
-    EXPECT_EQ(ButtonNames(), (Names{"Exit", "NewGame", "Scores", "SoundButton"}));
+    EXPECT_EQ(ButtonNames(), (Names{"Exit", "NewGame", "Rate", "Scores", "Share", "SoundButton"}));
+
+    // The rating panel covers the menu; only its own buttons are there to press.
+    SocialSystem::Instance()->OpenRatePanel();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::RatePanel);
+    EXPECT_EQ(ButtonNames(), (Names{"RateLater", "RateNo", "RateOk", "RateStars", "RateYes"}));
+    SocialSystem::Instance()->CloseRatePanel();
 
     Object("MainMenu").GetComponent<MainMenu>()->PressNewGame();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::ModePanel);
@@ -64,7 +71,7 @@ TEST_F(AutoplayEyesTest, EveryScreenIsRecognisedWithItsButtons) {
 
     Game::GameEnded();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::EndPanel);
-    EXPECT_EQ(ButtonNames(), (Names{"Quit", "Replay"}));
+    EXPECT_EQ(ButtonNames(), (Names{"Quit", "RateOffer", "Replay"}));
     Game::GoToMenu();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::MainMenu);
 }

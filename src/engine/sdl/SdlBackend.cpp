@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/WindowManagerProbe.h"
@@ -51,7 +52,23 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options,
     return b;
 }
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    // The platform must not call into a window that is gone.
+    Platform::SetClipboardWriter(nullptr);
+    if (servesLinks_) Platform::SetUrlOpener(nullptr);
+}
+
+void SdlBackend::ServePlatform(bool outsideLinks) {
+    Platform::SetClipboardWriter([](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0)
+            Log::Write(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
+    });
+    if (!outsideLinks) return;
+    servesLinks_ = true;
+    Platform::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Cannot open " + url + ": " + SDL_GetError());
+    });
+}
 
 bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     session_ = std::make_unique<SdlSession>();
@@ -91,6 +108,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *fonts_);
     UpdateSizes();
     if (options.fullscreen) SetFullscreen(true);
+    ServePlatform(options.outsideLinks);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // Works in drawable pixels, so high-DPI screens are sharp and hit right.
 // Render skips a frame whose draw list is the one on screen already; the window loop
 // then waits on events instead of drawing the same picture again.
+// While it lives it is the platform's clipboard (SDL's) and, when asked, its link opener.
 //
 //   std::string error;
 //   auto backend = SdlBackend::Create({.fullscreen = false, .remembered = last}, error);
@@ -34,6 +35,9 @@ struct SdlWindowOptions {
     bool fullscreen = false;
     WindowState remembered; // where the last run left the window; empty on a first run
     std::string title = FS_PRODUCT_NAME;
+    // Links and mail drafts open in the desktop's browser and mail program. Off unless the
+    // program asks: a test or a built-in player's run must never start one.
+    bool outsideLinks = false;
 };
 
 class SdlBackend : public Backend {
@@ -77,6 +81,7 @@ private:
     void UpdateSizes();
     void NoteWindowedPlace();
     bool WriteScreenshot();
+    void ServePlatform(bool outsideLinks);
 
     // Declared in the order they are made; they go in reverse.
     std::unique_ptr<SdlSession> session_;
@@ -99,6 +104,7 @@ private:
     std::uint64_t presented_ = 0;
     std::string screenshot_;
     bool screenshotWritten_ = false;
+    bool servesLinks_ = false;
 };
 
 } // namespace fs

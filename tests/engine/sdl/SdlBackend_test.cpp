@@ -6,7 +6,9 @@
 #include "common/TempFolder.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/MemoryStore.h"
+#include "engine/Platform.h"
 #include "engine/Renderers.h"
 #include "engine/UI.h"
 #include "engine/sdl/SdlBackend.h"
@@ -103,6 +105,24 @@ TEST_F(SdlBackendTest, EventsFromTheQueueReachInput) {
     EXPECT_EQ(t.fingerId, 3);
     EXPECT_FLOAT_EQ(t.position.x, static_cast<float>(sdl->screen().width) * 0.25f);
     EXPECT_FLOAT_EQ(t.position.y, static_cast<float>(sdl->screen().height) * 0.5f);
+}
+
+// A window opened without being asked to open links (every test's, the built-in player's)
+// only records them: no test can start a browser. The clipboard is SDL's while it lives.
+TEST_F(SdlBackendTest, LinksStayClosedUnlessAskedAndTheClipboardIsSdls) {
+    LogCapture log;
+    Platform::ClearOpenedURLs();
+    Platform::OpenURL("https://example.org/page");
+    EXPECT_EQ(Platform::openedURLs(), std::vector<std::string>{"https://example.org/page"});
+    EXPECT_TRUE(log.ContainsPrefix("Link not opened"));
+    Platform::SetClipboardText("fried egg");
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "fried egg");
+    SDL_free(text);
+    engine.reset(); // the window goes; the platform no longer writes to it
+    Platform::SetClipboardText("after");
+    EXPECT_EQ(Platform::clipboardText(), "after");
+    Platform::ClearOpenedURLs();
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+// Puts the class-level state of the social kit back to how a fresh run starts. Called only
+// from ResetClassState (game/ClassState.h); a static added to a class of this folder is
+// reset here too (ClassState_test checks that none is missed).
+#pragma once
+
+namespace fs {
+
+void ResetSocialStatics();
+
+} // namespace fs
