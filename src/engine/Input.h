@@ -69,6 +69,10 @@ public:
     static bool backKeyDown();
     static void UseBackKey();
     static bool focusLost();
+    // The button a free mouse rests over (none while a press is held), and the button a
+    // press went to until its release: what a button's hover and pressed looks follow.
+    static UIButton* hoveredButton();
+    static UIButton* pressedButton();
 
     // Applies one tick of events and delivers the pointer hooks.
     void Process(const InputFrame& frame, World& world, Vector2 screenSize);
@@ -112,6 +116,9 @@ private:
     bool pressedThisFrame_ = false;
     Ref<GameObject> pressed_;
     Ref<UIButton> pressedButton_;
+    Ref<UIButton> hovered_;
+    Vector2 hoverAt_{-1, -1};
+    bool hoverStale_ = true;
     Ref<UIScrollView> draggedScroll_;
     Ref<UIInputField> focused_;
 };

@@ -28,6 +28,7 @@ void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
     sound.offKey = "menu_sound_off";
     button.onClick.Add(Delegate<>::Bind<&MainMenu::PressSounds>(&mainMenu));
     button.onClick.Add(Delegate<>::Bind<&SoundButton::Refresh>(&sound));
+    ui::Feel(obj);
 }
 
 } // namespace fs
