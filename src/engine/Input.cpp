@@ -114,6 +114,16 @@ void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {
     if (primaryDown_ && !pressedThisFrame_)
         if (GameObject* obj = pressed_.get())
             SendHook(*obj, &Behaviour::OnPointerDrag, "OnPointerDrag");
+
+    // Hover follows a free mouse only, so a held press or a drag never pays for the look-up.
+    if (primaryDown_) {
+        hovered_ = nullptr;
+        hoverStale_ = true;
+    } else if (hoverStale_ || mouse_.x != hoverAt_.x || mouse_.y != hoverAt_.y) {
+        hovered_ = dynamic_cast<UIButton*>(HitUi(world, mouse_, screenSize).target);
+        hoverAt_ = mouse_;
+        hoverStale_ = false;
+    }
 }
 
 void Input::RebuildTouches() {
@@ -241,6 +251,12 @@ Touch Input::GetTouch(int index) {
 
 Vector2 Input::mousePosition() {
     return Engine::Current().input().mouse_;
+}
+UIButton* Input::hoveredButton() {
+    return Engine::Current().input().hovered_.get();
+}
+UIButton* Input::pressedButton() {
+    return Engine::Current().input().pressedButton_.get();
 }
 bool Input::GetMouseButton() {
     return Engine::Current().input().mouseDown_;

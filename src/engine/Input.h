@@ -72,6 +72,10 @@ public:
     static void UseBackKey();
     static bool focusLost();
     static bool pressedNothing();
+    // The button a free mouse rests over (none while a press is held), and the button a
+    // press went to until its release: what a button's hover and pressed looks follow.
+    static UIButton* hoveredButton();
+    static UIButton* pressedButton();
 
     // Applies one tick of events and delivers the pointer hooks.
     void Process(const InputFrame& frame, World& world, Vector2 screenSize);
@@ -117,6 +121,9 @@ private:
     bool pressedNothing_ = false;
     Ref<GameObject> pressed_;
     Ref<UIButton> pressedButton_;
+    Ref<UIButton> hovered_;
+    Vector2 hoverAt_{-1, -1};
+    bool hoverStale_ = true;
     Ref<UIScrollView> draggedScroll_;
     Ref<UIInputField> focused_;
 };

@@ -17,6 +17,7 @@
 #include "scenes/CounterIcons.h"
 #include "scenes/HelpChefScreens.h"
 #include "scenes/KitchenLayout.h"
+#include "scenes/MenuBackdrop.h"
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
 #include "scenes/ScoreScreens.h"
@@ -67,6 +68,7 @@ Screens BuildScreens(World& world) {
     GameObject& menu = world.CreateObject("MainMenu", &canvas);
     menu.SetActive(false); // until its sound switch is set up
     s.menu = &menu;
+    BuildMenuBackdrop(menu);
     ui::Label(menu, "Title", "Frying Station", {0, 330}, {1400, 160}, 120, {1, 0.9f, 0.6f, 1});
     auto& mainMenu = menu.AddComponent<MainMenu>();
     ui::Button(menu, "NewGame", "menu_new_game", {0, 80}, {560, 130},

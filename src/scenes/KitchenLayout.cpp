@@ -19,6 +19,7 @@
 #include "scenes/KitchenTemplates.h"
 #include "scenes/OrderPictureLayout.h"
 #include "scenes/RefusalHints.h"
+#include "scenes/SlidePoseClip.h"
 #include "scenes/TriggerMotionClip.h"
 
 #include <array>
@@ -168,11 +169,18 @@ void BuildPantry(GameObject& field, GameObject& templates) {
         auto& drawer = drawerObj.AddComponent<Drawer>();
         SpriteRenderer& front = Picture(drawerObj, "Front", std::string(kArt) + "drawer_closed",
                                         {6.0f, 1.2f}, "Kitchen", 2);
-        Picture(drawerObj, "Icon", std::string(kFoodArt) + kDrawerIcons[d], {0.8f, 0.8f}, "Kitchen",
-                3, {2.2f, 0});
-        drawerObj.AddComponent<Animator>().AddClip<BoolPoseClip>(
+        GameObject& icon = Picture(drawerObj, "Icon", std::string(kFoodArt) + kDrawerIcons[d],
+                                   {0.8f, 0.8f}, "Kitchen", 3, {2.2f, 0})
+                               .gameObject();
+        auto& drawerAnimator = drawerObj.AddComponent<Animator>();
+        drawerAnimator.AddClip<BoolPoseClip>(
             "opened", Ref<GameObject>(front.gameObject()), 1.0f, Ref<SpriteRenderer>(front),
             std::string(kArt) + "drawer_closed", std::string(kArt) + "drawer_open");
+        // The open drawer is pulled a little out towards the player, its label with it.
+        constexpr Vector2 kPulled{0, -0.1f};
+        drawerAnimator.AddClip<SlidePoseClip>("opened", Ref<GameObject>(front.gameObject()),
+                                              kPulled);
+        drawerAnimator.AddClip<SlidePoseClip>("opened", Ref<GameObject>(icon), kPulled);
         group.drawers.emplace_back(drawer);
 
         // A shelf starts (and makes its foods) the first time it is shown, so only the

@@ -1,9 +1,12 @@
 #include "scenes/KitchenTemplates.h"
 
 #include "engine/Animator.h"
+#include "kitchen/DonenessCues.h"
 #include "kitchen/Food.h"
 #include "kitchen/Pan.h"
+#include "kitchen/PanFlame.h"
 #include "orders/Plate.h"
+#include "orders/PlateFeel.h"
 #include "scenes/BoolPoseClip.h"
 #include "scenes/KitchenParts.h"
 #include "scenes/TriggerMotionClip.h"
@@ -12,6 +15,43 @@ namespace fs::kitchen {
 
 namespace {
 using Motion = TriggerMotionClip::Motion;
+
+// A pool of puffs under one emitter, each hidden until the food's stage calls for it.
+void PuffPool(GameObject& parent, const std::string& name, const std::string& picture, Vector2 size,
+              Vector2 at, Puffs& puffs) {
+    GameObject& emitter = Child(parent, name, at);
+    for (int i = 0; i < 4; ++i) {
+        SpriteRenderer& p =
+            Picture(emitter, "Puff_" + std::to_string(i), picture, size, "Foods", 9);
+        p.gameObject().SetActive(false);
+        puffs.puffs.emplace_back(p);
+    }
+}
+
+// Shapes over the food for each stage of cooking (see DonenessCues): they sit on the
+// food's own object, beside its graphics, so the shelf pose and the flights never scale them.
+void AddDonenessCues(GameObject& root, Food& food) {
+    GameObject& cuesObj = Child(root, "Cues");
+    auto& cues = root.AddComponent<DonenessCues>();
+    cues.food = food;
+    const std::string art = kArt;
+    cues.sheen = Picture(cuesObj, "Sheen", art + "cue_sheen", {1.1f, 1.1f}, "Foods", 5);
+    cues.charMarks = Picture(cuesObj, "Char", art + "cue_char", {1.1f, 1.1f}, "Foods", 6);
+    cues.readyRing = Picture(cuesObj, "ReadyRing", art + "cue_ring", {1.5f, 1.5f}, "Foods", 7);
+    cues.readyStar =
+        Picture(cuesObj, "ReadyStar", art + "cue_star", {0.7f, 0.7f}, "Foods", 8, {0.5f, 0.45f});
+    PuffPool(cuesObj, "Steam", art + "cue_steam", {0.45f, 0.7f}, {0, 0.45f}, cues.steam);
+    cues.steam.rise = 1.0f;
+    cues.steam.peakAlpha = 0.85f;
+    PuffPool(cuesObj, "Smoke", art + "cue_smoke", {0.75f, 0.75f}, {0, 0.4f}, cues.smoke);
+    cues.smoke.rise = 1.4f;
+    cues.smoke.lifetime = 1.6f;
+    cues.smoke.sway = 0.2f;
+    cues.smoke.peakAlpha = 0.9f;
+    for (SpriteRenderer* s :
+         {cues.sheen.get(), cues.charMarks.get(), cues.readyRing.get(), cues.readyStar.get()})
+        s->gameObject().SetActive(false);
+}
 } // namespace
 
 Food& MakeFoodTemplate(GameObject& holder, const FoodKind& kind) {
@@ -47,6 +87,8 @@ Food& MakeFoodTemplate(GameObject& holder, const FoodKind& kind) {
           food.burntSprite.get(), food.plateOverlaySprite.get(), food.sauceSprite.get()})
         s->gameObject().SetActive(false);
 
+    AddDonenessCues(root, food);
+
     auto& animator = root.AddComponent<Animator>();
     animator.AddClip<TriggerMotionClip>("showup", Ref<GameObject>(graphics), Motion::Pop, 0.2f,
                                         0.3f);
@@ -58,8 +100,14 @@ Pan& MakePanTemplate(GameObject& holder, const std::string& name, const std::str
     GameObject& root = Child(holder, name);
     Collider(root, {1.9f, 1.3f});
     auto& pan = root.AddComponent<Pan>();
+    // The flame ring sits under the pan and shows round its rim while the pan cooks.
+    auto& flame = root.AddComponent<PanFlame>();
+    flame.pan = pan;
+    flame.pictureA = std::string(kArt) + "flame_a";
+    flame.pictureB = std::string(kArt) + "flame_b";
+    flame.flame = Picture(root, "Flame", flame.pictureA, {2.2f, 1.5f}, "Kitchen", 2, {0, -0.05f});
     GameObject& graphics = Child(root, "Graphics");
-    pan.panSprite = Picture(graphics, "Image", picture, {2.3f, 1.5f}, "Kitchen", 2, {0.2f, 0});
+    pan.panSprite = Picture(graphics, "Image", picture, {2.3f, 1.5f}, "Kitchen", 3, {0.2f, 0});
     pan.foodPosition = Child(root, "FoodPosition", {0, 0.05f});
 
     // The bar: a track, its coloured fill, and a mask that covers the part still to come.
@@ -88,7 +136,12 @@ GameObject& MakePlateTemplate(GameObject& holder) {
     GameObject& root = Child(holder, "Plate");
     Collider(root, {2.3f, 1.5f});
     auto& plate = root.AddComponent<Plate>();
-    Picture(root, "Image", std::string(kArt) + "plate", {2.3f, 1.3f}, "Plates", 1);
+    GameObject& image =
+        Picture(root, "Image", std::string(kArt) + "plate", {2.3f, 1.3f}, "Plates", 1).gameObject();
+    auto& feel = root.AddComponent<PlateFeel>();
+    feel.image = image;
+    feel.doneRing =
+        Picture(root, "DoneRing", std::string(kArt) + "cue_ring", {2.4f, 1.8f}, "Plates", 0);
     plate.foodHolder = Child(root, "FoodHolder", {0, 0.05f});
     plate.foodNamesText = Label(root, "Names", {0, -0.95f}, 0.34f, TextAnchor::UpperCenter);
     plate.priceText =

@@ -19,6 +19,7 @@ void BuildPauseScreen(GameObject& inGameUI) {
                                         {1, 1, 1, 1}, "Sprites/UI/pause");
     pauseButton.AddComponent<UIButton>().onClick.Add(
         Delegate<>::Bind<&InGameUI::PauseGamePressed>(&ui));
+    ui::Feel(pauseButton);
 
     GameObject& panel = ui::ModalPanel(inGameUI, "PausePanel", {800, 560});
     panel.SetActive(false);

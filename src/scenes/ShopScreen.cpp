@@ -84,11 +84,13 @@ void BuildShopScreen(GameObject& canvas, GameObject& creditPanel) {
     constexpr Vector2 kSize{200, 90};
     GameObject& o =
         ui::Panel(creditPanel, "ShopButton", {290, 0}, kSize, {1, 1, 1, 1}, "Sprites/UI/button");
-    ui::TextLabel(o, "Label", "shop_open", {0, 0}, kSize, 36, {0.2f, 0.1f, 0.05f, 1});
+    UIText& label =
+        ui::TextLabel(o, "Label", "shop_open", {0, 0}, kSize, 36, {0.2f, 0.1f, 0.05f, 1});
     auto& opener = o.AddComponent<InGameShopButton>();
     opener.adventureShop = shop;
     o.AddComponent<UIButton>().onClick.Add(
         Delegate<>::Bind<&InGameShopButton::ShopButtonReleased>(&opener));
+    ui::Feel(o, "Sprites/UI/button").label = label.gameObject();
 }
 
 } // namespace fs

@@ -23,11 +23,12 @@ void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
     sound.onSprite = "Sprites/UI/sound_on";
     sound.offSprite = "Sprites/UI/sound_off";
     sound.image = obj.GetComponent<UIImage>();
-    sound.caption = ui::Label(obj, "Caption", "", {0, -88}, {320, 56}, 34, {1, 0.9f, 0.6f, 1});
+    sound.caption = ui::Label(obj, "Caption", "", {0, -88}, {320, 56}, 34, {0.3f, 0.16f, 0.07f, 1});
     sound.onKey = "menu_sound_on";
     sound.offKey = "menu_sound_off";
     button.onClick.Add(Delegate<>::Bind<&MainMenu::PressSounds>(&mainMenu));
     button.onClick.Add(Delegate<>::Bind<&SoundButton::Refresh>(&sound));
+    ui::Feel(obj);
 }
 
 } // namespace fs

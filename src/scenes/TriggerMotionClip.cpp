@@ -1,5 +1,7 @@
 #include "scenes/TriggerMotionClip.h"
 
+#include "game/ReducedMotion.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,12 @@ void TriggerMotionClip::Tick(Animator& animator, float dt) {
     }
     GameObject* target = target_.get();
     if (!playing_ || !target) return;
+    // A calm screen never swings: the wobble is dropped, its pose left at rest.
+    if (motion_ == Motion::Wobble && ReducedMotion::On()) {
+        playing_ = false;
+        target->transform.localRotation = 0;
+        return;
+    }
     elapsed_ += dt;
     const float u = std::min(1.0f, elapsed_ / seconds_);
     constexpr float kPi = 3.14159265f;

@@ -2,6 +2,7 @@
 
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedText.h"
+#include "scenes/ButtonFeel.h"
 
 namespace fs::ui {
 
@@ -57,10 +58,23 @@ UIText& TextLabel(GameObject& parent, const std::string& name, const std::string
 UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                  Vector2 size, const Delegate<>& onClick) {
     GameObject& o = Panel(parent, name, pos, size, {1, 1, 1, 1}, "Sprites/UI/button");
-    TextLabel(o, "Label", key, {0, 0}, size, size.y * 0.45f, {0.2f, 0.1f, 0.05f, 1});
+    UIText& label =
+        TextLabel(o, "Label", key, {0, 0}, size, size.y * 0.45f, {0.2f, 0.1f, 0.05f, 1});
     auto& b = o.AddComponent<UIButton>();
     b.onClick.Add(onClick);
+    Feel(o, "Sprites/UI/button");
+    o.GetComponent<ButtonFeel>()->label = label.gameObject();
     return b;
+}
+
+ButtonFeel& Feel(GameObject& button, const std::string& face) {
+    auto& feel = button.AddComponent<ButtonFeel>();
+    feel.image = button.GetComponent<UIImage>();
+    if (!face.empty()) {
+        feel.hoverSprite = face + "_hover";
+        feel.pressedSprite = face + "_pressed";
+    }
+    return feel;
 }
 
 } // namespace fs::ui

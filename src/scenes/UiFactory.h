@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/UI.h"
 #include "engine/World.h"
+#include "scenes/ButtonFeel.h"
 
 #include <string>
 
@@ -26,5 +27,9 @@ UIText& TextLabel(GameObject& parent, const std::string& name, const std::string
                   Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
 UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                  Vector2 size, const Delegate<>& onClick);
+
+// Hover and pressed looks for a button built by hand: with a face, its "_hover" and
+// "_pressed" pictures; without, a tint of whatever picture it shows.
+ButtonFeel& Feel(GameObject& button, const std::string& face = "");
 
 } // namespace fs::ui

@@ -1,0 +1,107 @@
+#include "kitchen/DonenessCues.h"
+
+#include "engine/World.h"
+#include "game/ReducedMotion.h"
+#include "kitchen/Food.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+void SetShown(const Ref<SpriteRenderer>& r, bool on) {
+    if (SpriteRenderer* s = r.get(); s && s->gameObject().activeSelf() != on)
+        s->gameObject().SetActive(on);
+}
+} // namespace
+
+Doneness DonenessCues::Of(const Food& f) {
+    switch (f.state) {
+    case FoodState::PANTRY:
+    case FoodState::THROW_TO_PAN:
+        return Doneness::Raw;
+    case FoodState::COOKING:
+        return Doneness::Cooking;
+    case FoodState::COOKED_READY:
+        return f.cookTime > 0 && f.burnCurrTimer >= kBurningFrom * f.cookTime ? Doneness::Burning
+                                                                              : Doneness::Ready;
+    case FoodState::BURNT:
+        return Doneness::Burnt;
+    case FoodState::THROW_TO_PLATE:
+    case FoodState::PLATE:
+    case FoodState::THROW_TO_BIN:
+        break;
+    }
+    return Doneness::Served;
+}
+
+void DonenessCues::Start() {
+    SetShown(readyRing, false);
+    SetShown(readyStar, false);
+    Show(food ? Of(*food) : Doneness::Raw);
+}
+
+void DonenessCues::Update() {
+    const Food* f = food.get();
+    if (!f) return;
+    const float dt = gameObject().world().deltaTime();
+    const bool calm = ReducedMotion::On();
+    const Doneness now = Of(*f);
+    if (now != stage_ || !shown_) {
+        // The flash marks the turn from cooking to ready, once in a food's life.
+        if (now == Doneness::Ready && stage_ == Doneness::Cooking && readyCues_ == 0) {
+            ++readyCues_;
+            flashTime_ = 0;
+        }
+        Show(now);
+    }
+    Flash(dt, calm);
+
+    const auto mode = [&](bool on) {
+        return !on ? Puffs::Mode::Off : calm ? Puffs::Mode::Still : Puffs::Mode::Flowing;
+    };
+    steam.Tick(dt, mode(now == Doneness::Cooking || now == Doneness::Ready));
+    smoke.Tick(dt, mode(now == Doneness::Burning || now == Doneness::Burnt));
+
+    // The gleam breathes a little; a calm screen keeps it steady.
+    time_ = std::fmod(time_ + dt, 60.0f);
+    if (SpriteRenderer* s = sheen.get(); s && now == Doneness::Ready)
+        s->color.a = calm ? 0.9f : 0.75f + 0.25f * std::sin(2 * kPi * time_ / 1.4f);
+}
+
+void DonenessCues::Show(Doneness stage) {
+    stage_ = stage;
+    shown_ = true;
+    SetShown(sheen, stage == Doneness::Ready);
+    SetShown(charMarks, stage == Doneness::Burnt);
+    if (stage != Doneness::Ready) flashTime_ = -1;
+}
+
+void DonenessCues::Flash(float dt, bool calm) {
+    const bool on = flashTime_ >= 0 && flashTime_ < kReadyFlashSeconds;
+    SetShown(readyRing, on);
+    SetShown(readyStar, on);
+    if (!on) {
+        flashTime_ = -1;
+        return;
+    }
+    const float u = flashTime_ / kReadyFlashSeconds;
+    // A calm screen shows the same ring and star for the same time, without the growth.
+    const float ring = calm ? 1.0f : 0.8f + (kRingScale - 0.8f) * u;
+    const float star =
+        calm ? 1.0f : std::min(1.2f, 0.4f + 2.4f * u) - 0.2f * std::max(0.0f, u - 0.5f);
+    if (SpriteRenderer* s = readyRing.get()) {
+        s->gameObject().transform.localScale = {ring, ring, 1};
+        s->color.a = calm ? 1.0f : 1.0f - u * u;
+    }
+    if (SpriteRenderer* s = readyStar.get()) {
+        s->gameObject().transform.localScale = {star, star, 1};
+        s->color.a = calm ? 1.0f : 1.0f - u * u * u;
+    }
+    flashTime_ += dt;
+}
+
+} // namespace fs

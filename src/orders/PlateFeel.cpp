@@ -1,0 +1,64 @@
+#include "orders/PlateFeel.h"
+
+#include "engine/World.h"
+#include "game/ReducedMotion.h"
+#include "orders/Plate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr float kRingSeconds = 0.6f;
+} // namespace
+
+void PlateFeel::Start() {
+    lastX_ = transform().position().x;
+    started_ = true;
+    if (SpriteRenderer* r = doneRing.get()) r->gameObject().SetActive(false);
+}
+
+void PlateFeel::Update() {
+    GameObject* img = image.get();
+    if (!img || !started_) return;
+    const float dt = gameObject().world().deltaTime();
+    const bool calm = ReducedMotion::On();
+    age_ += dt;
+
+    float scale = 1.0f;
+    if (!calm && age_ < kArrivalSeconds) {
+        const float u = age_ / kArrivalSeconds;
+        scale = kArrivalFrom + (1.0f - kArrivalFrom) * u +
+                (kArrivalPeak - 1.0f) * 2.0f * std::sin(kPi * u) * (1.0f - u) * 2.0f;
+        scale = std::min(scale, kArrivalPeak);
+    }
+
+    const auto* plate = gameObject().GetComponent<Plate>();
+    if (plate && plate->IsCompleted() && doneTime_ < 0) doneTime_ = 0;
+    if (doneTime_ >= 0) {
+        doneTime_ += dt;
+        const float u = std::min(1.0f, doneTime_ / kRingSeconds);
+        scale = calm ? kRiseScale : 1.0f + (kRiseScale - 1.0f) * std::min(1.0f, 3 * u);
+        if (SpriteRenderer* r = doneRing.get()) {
+            r->gameObject().SetActive(u < 1.0f);
+            const float k = calm ? 1.0f : 0.7f + (kRingScale - 0.7f) * u;
+            r->gameObject().transform.localScale = {k, k, 1};
+            r->color.a = 1.0f - u * u;
+        }
+    }
+
+    // Tips against its slide, like a plate pushed along a rail, and rights itself.
+    const float x = transform().position().x;
+    const float speed = dt > 0 ? (x - lastX_) / dt : 0;
+    lastX_ = x;
+    const float goal =
+        calm || doneTime_ >= 0 ? 0.0f : std::clamp(-speed * 0.9f, -kMaxTilt, kMaxTilt);
+    tilt_ += (goal - tilt_) * std::min(1.0f, 10.0f * dt);
+    if (std::fabs(tilt_) < 0.01f) tilt_ = 0;
+    img->transform.localRotation = tilt_;
+    img->transform.localScale = {scale, scale, 1};
+}
+
+} // namespace fs
