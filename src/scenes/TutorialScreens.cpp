@@ -16,12 +16,14 @@ namespace fs {
 namespace {
 // Over the screens' canvas (the open shop), under the pause panel's.
 constexpr int kTutorialCanvasOrder = 15;
-constexpr Vector2 kCardSize{860, 280};
-// On the wall between the rail and the cooker: clear of the plates, the pantry, the pans
-// and the shop button, which the stages point at.
-constexpr Vector2 kKitchenCard{300, 130};
+// Wide and low, the text on the left and the two buttons stacked on the right.
+constexpr Vector2 kCardSize{1100, 190};
+// On the floor under the cooker, between the pantry and the bin: clear of the plates and
+// their order labels, the shelves, the drawers, the pans with their bars and the shop
+// button, which the stages talk about and point at.
+constexpr Vector2 kKitchenCard{125, -440};
 // Over the open shop: below its entries, over its close button until the player reads on.
-constexpr Vector2 kShopCard{0, -390};
+constexpr Vector2 kShopCard{0, -440};
 
 template <class T> T* Find(World& world, const std::string& name) {
     GameObject* o = world.Find(name, true);
@@ -32,11 +34,11 @@ GameObject& BuildPanel(GameObject& canvas, Tutorial& tutorial, const std::string
                        const std::string& key, Vector2 at) {
     GameObject& card = ui::Panel(canvas, name, at, kCardSize, {1, 1, 1, 1}, "Sprites/UI/panel");
     card.SetActive(false);
-    ui::TextLabel(card, "Text", key, {0, 45}, {800, 170}, 34);
-    ui::Button(card, "Skip", "tut_skip", {-250, -92}, {260, 70},
-               Delegate<>::Bind<&Tutorial::Skip>(&tutorial));
-    ui::Button(card, "Continue", "tut_continue", {250, -92}, {260, 70},
+    ui::TextLabel(card, "Text", key, {-140, 0}, {720, 170}, 32);
+    ui::Button(card, "Continue", "tut_continue", {400, 42}, {250, 72},
                Delegate<>::Bind<&Tutorial::Continue>(&tutorial));
+    ui::Button(card, "Skip", "tut_skip", {400, -46}, {250, 72},
+               Delegate<>::Bind<&Tutorial::Skip>(&tutorial));
     return card;
 }
 
