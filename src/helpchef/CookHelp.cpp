@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/Game.h"
+#include "tutorial/Tutorial.h"
 
 namespace fs {
 
@@ -58,6 +59,8 @@ void CookHelp::ShowCook(bool on) {
 }
 
 void CookHelp::CookPressed() {
+    // The tutorial owns the pause flag while it runs; the chef would take it from under it.
+    if (Tutorial::isOn) return;
     Log::Write("Cook Help pressed");
     Game::gameplayPaused = true;
     ShowCookHelpScreen();

@@ -1,5 +1,7 @@
 #include "adventure/AdventureShop.h"
 #include "engine/Input.h"
+#include "helpchef/CookHelp.h"
+#include "helpchef/CookHelpScreen.h"
 #include "kitchen/DrawerGroup.h"
 #include "support/KitchenHarness.h"
 #include "tutorial/Tutorial.h"
@@ -137,6 +139,21 @@ TEST_F(TutorialTest, AContinueWhileTheCheeseCooksCountsForNothing) {
     Continue();
     EXPECT_EQ(tutorial().Step(), 7);
     EXPECT_EQ(ShownPanel(), "PanelShowOven2");
+}
+
+// The chef may walk in while the cheese cooks; pressing him then would pause the kitchen
+// under the tutorial's feet and his screen's close would unpause a reading step.
+TEST_F(TutorialTest, TheHelperChefCannotBeCalledWhileATutorialRuns) {
+    StartGame("classic");
+    ContinueTimes(7);
+    ASSERT_EQ(ShownPanel(), "PanelShowOven2");
+    CookHelp::instance->ShowCook(true);
+    TickSeconds(1.5);
+    ASSERT_TRUE(Shown("Figure"));
+    Tap(Object("Figure").transform.position());
+    EXPECT_FALSE(log.Contains("Cook Help pressed"));
+    EXPECT_FALSE(CookHelpScreen::IsVisible);
+    EXPECT_FALSE(Game::gameplayPaused);
 }
 
 struct SkipCase {
