@@ -9,12 +9,19 @@
 namespace fs {
 
 float Canvas::ScaleFor(Vector2 s) const {
-    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
-    const Vector2 safe{safeSize.x > 0 ? std::min(safeSize.x, referenceSize.x) : referenceSize.x,
-                       safeSize.y > 0 ? std::min(safeSize.y, referenceSize.y) : referenceSize.y};
-    const float designed = std::min(s.x / safe.x, s.y / referenceSize.y);
+    // A canvas inside another only draws on top of it: it takes the outer one's scale, so a
+    // panel with its own sort order stays the size of the screen it opened from.
+    const Canvas* outer = this;
+    if (const GameObject* o = gameObject().parent())
+        for (; o; o = o->parent())
+            if (const auto* c = o->GetComponent<Canvas>()) outer = c;
+    const Vector2 ref = outer->referenceSize, safeAsked = outer->safeSize;
+    if (ref.x <= 0 || ref.y <= 0) return 1;
+    const Vector2 safe{safeAsked.x > 0 ? std::min(safeAsked.x, ref.x) : ref.x,
+                       safeAsked.y > 0 ? std::min(safeAsked.y, ref.y) : ref.y};
+    const float designed = std::min(s.x / safe.x, s.y / ref.y);
     const float largest = std::min(s.x / safe.x, s.y / safe.y);
-    const float user = userScale > 0 ? userScale : 1.0f;
+    const float user = outer->userScale > 0 ? outer->userScale : 1.0f;
     return std::min(designed * user, std::max(designed, largest));
 }
 

@@ -14,13 +14,19 @@ struct ScaleCase {
     float scale;
 };
 
-class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
+class CanvasScale : public ::testing::TestWithParam<ScaleCase>, public testing::EngineHarness {
+public:
+    Canvas& Make() { return world().CreateObject("Canvas").AddComponent<Canvas>(); }
+};
 
 TEST_P(CanvasScale, FitsTheWindow) {
-    Canvas c;
+    Canvas& c = Make();
     c.safeSize = {1560, 1000};
     c.userScale = GetParam().userScale;
     EXPECT_NEAR(c.ScaleFor(GetParam().screen), GetParam().scale, 1e-4f);
+    // A panel with a canvas of its own for its sort order stays the size of its screen.
+    Canvas& inner = world().CreateObject("Panel", &c.gameObject()).AddComponent<Canvas>();
+    EXPECT_FLOAT_EQ(inner.ScaleFor(GetParam().screen), c.ScaleFor(GetParam().screen));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "PortraitLargerStopsAtTheSafeWidth", {720, 1280}, 1.5f, 720.0f / 1560}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CanvasScale, WithoutASafeSizeTheWholeReferenceFitsAsBefore) {
-    Canvas c;
+class CanvasScaleDefault : public testing::EngineFixture {};
+
+TEST_F(CanvasScaleDefault, WithoutASafeSizeTheWholeReferenceFitsAsBefore) {
+    Canvas& c = world().CreateObject("Canvas").AddComponent<Canvas>();
     EXPECT_FLOAT_EQ(c.ScaleFor({1024, 768}), 1024.0f / 1920);
     c.userScale = 2;
     EXPECT_FLOAT_EQ(c.ScaleFor({1024, 768}), 1024.0f / 1920);
