@@ -16,6 +16,9 @@ const std::array<std::string, 8> kNames{"Ana",           "Zoë Łukasz", "李小
 constexpr const char* kCookingPanel = "PanelShowOven2";
 // Every this many visits of the main menu, a look at the scores first.
 constexpr std::size_t kScoresEvery = 4;
+// And now and then a look at the settings, on another visit than the scores'.
+constexpr std::size_t kSettingsEvery = 8;
+constexpr std::size_t kSettingsVisit = 5;
 
 std::string ModeButton(const std::string& mode) {
     if (mode == "relaxed") return "Relaxed";
@@ -38,9 +41,23 @@ std::optional<Gesture> AutoplayBrain::Press(const AutoplayView& view, const std:
 }
 
 std::optional<Gesture> AutoplayBrain::OnMainMenu(const AutoplayView& view) {
-    if (menuVisits_++ % kScoresEvery == kScoresEvery - 1)
+    const std::size_t visit = menuVisits_++;
+    if (visit % kScoresEvery == kScoresEvery - 1)
         if (auto g = Press(view, "Scores")) return g;
+    if (visit % kSettingsEvery == kSettingsVisit)
+        if (auto g = Press(view, "Settings")) return g;
     return Press(view, "NewGame");
+}
+
+// Reduced motion on and off again, then back: the player looks, and leaves the run's volume
+// and window as they were.
+std::optional<Gesture> AutoplayBrain::OnSettings(const AutoplayView& view) {
+    if (settingsPresses_ < 2) {
+        ++settingsPresses_;
+        if (auto g = Press(view, "ReducedMotion")) return g;
+    }
+    settingsPresses_ = 0;
+    return Press(view, "SettingsBack");
 }
 
 std::optional<Gesture> AutoplayBrain::OnScores(const AutoplayView& view) {
@@ -94,6 +111,8 @@ std::optional<Gesture> AutoplayBrain::Decide(const AutoplayView& view) {
         return OnMainMenu(view);
     case AutoplayScreen::Scores:
         return OnScores(view);
+    case AutoplayScreen::Settings:
+        return OnSettings(view);
     case AutoplayScreen::NameEntry:
         return EnterName(view);
     case AutoplayScreen::ModePanel: {

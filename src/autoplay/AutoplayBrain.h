@@ -37,12 +37,14 @@ private:
     static std::optional<Gesture> FollowTutorial(const KitchenView& k);
     std::optional<Gesture> OnMainMenu(const AutoplayView& view);
     std::optional<Gesture> OnScores(const AutoplayView& view);
+    std::optional<Gesture> OnSettings(const AutoplayView& view);
     std::optional<Gesture> EnterName(const AutoplayView& view);
 
     std::string fixedMode_;
     std::size_t turn_ = 0;
     std::size_t menuVisits_ = 0;
     bool sawOtherTab_ = false;
+    int settingsPresses_ = 0;
     std::size_t names_ = 0; // names submitted
     AutoplayHelperChef helper_;
     AutoplayShopper shopper_;

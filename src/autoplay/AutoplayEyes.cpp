@@ -61,6 +61,12 @@ GameObject* ScoresScreenObject(const Game& game) {
     return mm ? mm->scoresPanelObj.get() : nullptr;
 }
 
+GameObject* SettingsScreenObject(const Game& game) {
+    const GameObject* menu = game.menuUIObject.get();
+    const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
+    return mm ? mm->settingsPanelObj.get() : nullptr;
+}
+
 int ParseCount(const std::string& text) {
     int n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -195,6 +201,7 @@ AutoplayScreen AutoplayEyes::Screen() const {
         return Game::gameplayPaused && PausePanel() ? AutoplayScreen::Paused
                                                     : AutoplayScreen::Kitchen;
     if (Shown(ScoresScreenObject(*game))) return AutoplayScreen::Scores;
+    if (Shown(SettingsScreenObject(*game))) return AutoplayScreen::Settings;
     if (Shown(ModePanelObject(*game))) return AutoplayScreen::ModePanel;
     if (Shown(game->menuUIObject.get())) return AutoplayScreen::MainMenu;
     return AutoplayScreen::None;
@@ -223,6 +230,8 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
     case AutoplayScreen::RatePanel:
         return SocialSystem::Instance() ? SocialSystem::Instance()->rateCanvasAndroid.get()
                                         : nullptr;
+    case AutoplayScreen::Settings:
+        return SettingsScreenObject(*game);
     case AutoplayScreen::None:
         break;
     }

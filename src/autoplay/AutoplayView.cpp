@@ -22,6 +22,8 @@ const char* AutoplayScreenName(AutoplayScreen screen) {
         return "advert";
     case AutoplayScreen::RatePanel:
         return "rating panel";
+    case AutoplayScreen::Settings:
+        return "settings screen";
     case AutoplayScreen::None:
         break;
     }

@@ -29,6 +29,7 @@ enum class AutoplayScreen {
     Scores,    // the high score lists, over the main menu
     Advert,    // the advert card, over everything until it is clicked away
     RatePanel, // the social kit's rating panel, over any screen
+    Settings,  // the settings screen, over the main menu
 };
 
 const char* AutoplayScreenName(AutoplayScreen screen);

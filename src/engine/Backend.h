@@ -30,6 +30,9 @@ public:
     virtual bool closed() const { return false; }
     // Text input (and the IME) on while a text field has the focus.
     virtual void SetTextInput(bool /*on*/) {}
+    // Fills the screen or goes back to a window; a backend without a window remembers it.
+    virtual void SetFullscreen(bool /*on*/) {}
+    virtual bool fullscreen() const { return false; }
 };
 
 } // namespace fs

@@ -23,6 +23,8 @@ public:
     AudioBackend& audio() override { return inner_->audio(); }
     bool closed() const override { return inner_->closed(); }
     void SetTextInput(bool on) override { inner_->SetTextInput(on); }
+    void SetFullscreen(bool on) override { inner_->SetFullscreen(on); }
+    bool fullscreen() const override { return inner_->fullscreen(); }
     Backend& inner() { return *inner_; }
 
 private:

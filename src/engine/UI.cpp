@@ -1,5 +1,6 @@
 #include "engine/UI.h"
 
+#include "engine/Engine.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -8,8 +9,42 @@
 namespace fs {
 
 float Canvas::ScaleFor(Vector2 s) const {
-    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
-    return std::min(s.x / referenceSize.x, s.y / referenceSize.y);
+    // A canvas inside another only draws on top of it: it takes the outer one's scale, so a
+    // panel with its own sort order stays the size of the screen it opened from.
+    const Canvas* outer = this;
+    if (const GameObject* o = gameObject().parent())
+        for (; o; o = o->parent())
+            if (const auto* c = o->GetComponent<Canvas>()) outer = c;
+    const Vector2 ref = outer->referenceSize, safeAsked = outer->safeSize;
+    if (ref.x <= 0 || ref.y <= 0) return 1;
+    const Vector2 safe{safeAsked.x > 0 ? std::min(safeAsked.x, ref.x) : ref.x,
+                       safeAsked.y > 0 ? std::min(safeAsked.y, ref.y) : ref.y};
+    const float designed = std::min(s.x / safe.x, s.y / ref.y);
+    const float largest = std::min(s.x / safe.x, s.y / safe.y);
+    const float user = outer->userScale > 0 ? outer->userScale : 1.0f;
+    return std::min(designed * user, std::max(designed, largest));
+}
+
+Vector2 Canvas::VisibleHalfSize(Vector2 s) const {
+    const float k = ScaleFor(s);
+    return k > 0 ? Vector2{s.x / (2 * k), s.y / (2 * k)} : Vector2{};
+}
+
+void UIAnchor::Apply() {
+    const Engine* engine = Engine::TryCurrent();
+    const Canvas* c = nullptr;
+    for (GameObject* o = &gameObject(); o && !c; o = o->parent())
+        c = o->GetComponent<Canvas>();
+    if (!engine || !c) return;
+    const Vector2 half = c->VisibleHalfSize(engine->screenSize());
+    const Vector2 target{anchor.x * half.x + offset.x, anchor.y * half.y + offset.y};
+    // Canvas positions are taken from the canvas object; the parent may sit anywhere on it.
+    Vector3 base = c->transform().position();
+    if (const GameObject* p = gameObject().parent()) base = p->transform.position();
+    const Vector3 origin = c->transform().position();
+    Vector3& local = transform().localPosition;
+    local.x = target.x - (base.x - origin.x);
+    local.y = target.y - (base.y - origin.y);
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p, Vector2 s) const {

@@ -23,9 +23,19 @@ class Canvas : public Component {
 public:
     Vector2 referenceSize{1920, 1080};
     int sortOrder = 0; // higher draws on top and is hit first
+    // The middle part of the reference that must always be seen whole (the largest screen
+    // card); zero: the whole reference. A window narrower than the reference fits this
+    // width rather than the reference's, so a portrait window stays readable; widgets
+    // outside it keep to the window's edges with a UIAnchor.
+    Vector2 safeSize{0, 0};
+    // The player's UI scale (1: as designed). It grows the canvas only as far as the safe
+    // part still fits the window.
+    float userScale = 1.0f;
 
     // Canvas units to screen pixels.
     float ScaleFor(Vector2 screenSize) const;
+    // Half the window's extent in canvas units: where its edges are.
+    Vector2 VisibleHalfSize(Vector2 screenSize) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
     Vector2 ScreenToCanvas(Vector2 screenPx, Vector2 screenSize) const;
 };
@@ -66,6 +76,22 @@ public:
 
     // Clicks it as a tap would, if it can be pressed now (keys that stand for a button).
     void Press();
+};
+
+// Keeps its object at a fixed distance from an edge or corner of the window, whatever the
+// window's shape and the canvas's scale: a corner button stays in the corner. The anchor is
+// the point of the visible canvas (-1..1 on each axis, 0 the middle); the offset is in
+// canvas units from there.
+//
+//   auto& a = pauseButton.AddComponent<UIAnchor>();  a.anchor = {1, 1};  a.offset = {-100, -70};
+class UIAnchor : public Behaviour {
+public:
+    Vector2 anchor{0, 0};
+    Vector2 offset{0, 0};
+
+    void Apply();
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
 };
 
 // A one-line text field. The limit counts characters (code points), not bytes.

@@ -42,7 +42,7 @@ void MainMenu::RefreshSound() {
 }
 
 bool MainMenu::IsTopmost() const {
-    for (const Ref<GameObject>* screen : {&newGamePanelObj, &scoresPanelObj})
+    for (const Ref<GameObject>* screen : {&newGamePanelObj, &scoresPanelObj, &settingsPanelObj})
         if (const GameObject* o = screen->get(); o && o->activeInHierarchy()) return false;
     // The rating panel takes the back key itself; a second after it closed, the key is still
     // its own, so one press too many never quits the game.

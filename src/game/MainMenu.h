@@ -1,5 +1,6 @@
-// The main menu: new game, scores, exit, and the sound switch. The back key quits from here,
-// but only while no screen of the menu (the mode panel, the scores screen) lies over it.
+// The main menu: new game, scores, settings, exit, and the sound switch. The back key quits
+// from here, but only while no screen of the menu (the mode panel, the scores or settings
+// screen) lies over it.
 // The switch moves the mixer between its normal and muted snapshots and keeps the choice
 // under "soundOn"; it touches no single sound, so the music switch stays as it was.
 #pragma once
@@ -15,6 +16,7 @@ class MainMenu : public Behaviour {
 public:
     Ref<GameObject> newGamePanelObj;
     Ref<GameObject> scoresPanelObj;
+    Ref<GameObject> settingsPanelObj;
 
     bool soundOn = true;
     std::vector<std::string> normalAudioSn; // mixer snapshots, weighted by audioWeight

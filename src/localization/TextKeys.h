@@ -115,6 +115,17 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "social_menu_rate",
     "social_menu_share",
     "social_share_copied",
+    // Settings screen, and its button in the main menu.
+    "settings_open",
+    "settings_title",
+    "settings_music",
+    "settings_effects",
+    "settings_ui_scale",
+    "settings_fullscreen",
+    "settings_reduced_motion",
+    "settings_on",
+    "settings_off",
+    "settings_back",
 });
 
 } // namespace fs

@@ -21,6 +21,7 @@
 #include "scenes/ModeFromCommandLine.h"
 #include "scenes/PauseScreen.h"
 #include "scenes/ScoreScreens.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SocialScreens.h"
 #include "scenes/SoundSources.h"
@@ -64,6 +65,8 @@ struct Screens {
 Screens BuildScreens(World& world) {
     Screens s;
     GameObject& canvas = ui::Canvas(world, "Screens", 10);
+    // The widest card (the shop) and the tallest (the scores) are always seen whole.
+    canvas.GetComponent<Canvas>()->safeSize = {1560, 1000};
 
     GameObject& menu = world.CreateObject("MainMenu", &canvas);
     menu.SetActive(false); // until its sound switch is set up
@@ -71,13 +74,14 @@ Screens BuildScreens(World& world) {
     BuildMenuBackdrop(menu);
     ui::Label(menu, "Title", "Frying Station", {0, 330}, {1400, 160}, 120, {1, 0.9f, 0.6f, 1});
     auto& mainMenu = menu.AddComponent<MainMenu>();
-    ui::Button(menu, "NewGame", "menu_new_game", {0, 80}, {560, 130},
+    ui::Button(menu, "NewGame", "menu_new_game", {0, 110}, {560, 120},
                Delegate<>::Bind<&MainMenu::PressNewGame>(&mainMenu));
-    ui::Button(menu, "Scores", "menu_scores", {0, -80}, {560, 130},
+    ui::Button(menu, "Scores", "menu_scores", {0, -30}, {560, 120},
                Delegate<>::Bind<&MainMenu::PressScores>(&mainMenu));
-    ui::Button(menu, "Exit", "menu_exit", {0, -240}, {560, 130},
+    ui::Button(menu, "Exit", "menu_exit", {0, -310}, {560, 120},
                Delegate<>::Bind<&MainMenu::PressExit>(&mainMenu));
     BuildSoundSwitch(menu, mainMenu);
+    BuildSettingsScreen(canvas, menu, mainMenu);
     menu.SetActive(true);
 
     // Tall enough to cover the menu's title whole: a title cut by the card's edge reads
@@ -103,6 +107,7 @@ Screens BuildScreens(World& world) {
     s.inGame = &inGame;
     GameObject& credit =
         ui::Panel(inGame, "CreditPanel", {-760, 480}, {360, 90}, kPanel, "Sprites/UI/panel");
+    ui::KeepToEdge(credit, {-1, 1});
     s.creditPanel = &credit;
     s.creditLabel = &ui::Label(credit, "Credit", "", {0, 0}, {340, 80}, 48);
     BuildCreditIcon(credit);
@@ -114,15 +119,16 @@ Screens BuildScreens(World& world) {
     auto& end = endObj.AddComponent<EndGameUI>();
     s.endGame = &end;
     ui::TextLabel(endObj, "Title", "end_game_over", {0, 290}, {800, 100}, 72);
-    ui::TextLabel(endObj, "OrdersCaption", "end_orders", {-180, 150}, {420, 80}, 48);
-    ui::TextLabel(endObj, "SatisfactionCaption", "end_satisfaction", {-180, 50}, {420, 80}, 48);
-    ui::TextLabel(endObj, "ScoreCaption", "end_score", {-180, -50}, {420, 80}, 48);
-    end.textOrdersCount = ui::Label(endObj, "Orders", "0", {220, 150}, {300, 80}, 52);
-    end.textSatisfaction = ui::Label(endObj, "Satisfaction", "0 %", {220, 50}, {300, 80}, 52);
-    end.textFinalScore = ui::Label(endObj, "Score", "0", {220, -50}, {300, 80}, 52);
-    ui::Button(endObj, "Replay", "end_replay", {-200, -260}, {340, 110},
+    // Captions wide enough for the longest language; the numbers beside them are short.
+    ui::TextLabel(endObj, "OrdersCaption", "end_orders", {-150, 150}, {520, 80}, 44);
+    ui::TextLabel(endObj, "SatisfactionCaption", "end_satisfaction", {-150, 50}, {520, 80}, 44);
+    ui::TextLabel(endObj, "ScoreCaption", "end_score", {-150, -50}, {520, 80}, 44);
+    end.textOrdersCount = ui::Label(endObj, "Orders", "0", {260, 150}, {240, 80}, 52);
+    end.textSatisfaction = ui::Label(endObj, "Satisfaction", "0 %", {260, 50}, {240, 80}, 52);
+    end.textFinalScore = ui::Label(endObj, "Score", "0", {260, -50}, {240, 80}, 52);
+    ui::Button(endObj, "Replay", "end_replay", {-200, -240}, {340, 110},
                Delegate<>::Bind<&EndGameUI::ReplayGame>(&end));
-    ui::Button(endObj, "Quit", "end_quit", {200, -260}, {340, 110},
+    ui::Button(endObj, "Quit", "end_quit", {200, -240}, {340, 110},
                Delegate<>::Bind<&EndGameUI::QuitToMenu>(&end));
 
     GameObject& enterName = ui::ModalPanel(canvas, "EnterNamePanel", {900, 600});
@@ -185,6 +191,7 @@ void BuildGameScene(World& world, const SceneOptions& options) {
         starter.newGamePanelObj = screens.newGamePanel;
         starter.panel = screens.panel;
     }
+    ApplyStoredSettings();
 }
 
 } // namespace fs

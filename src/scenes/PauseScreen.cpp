@@ -17,6 +17,7 @@ void BuildPauseScreen(GameObject& inGameUI) {
 
     GameObject& pauseButton = ui::Panel(inGameUI, "PauseButton", {860, 470}, {110, 110},
                                         {1, 1, 1, 1}, "Sprites/UI/pause");
+    ui::KeepToEdge(pauseButton, {1, 1});
     pauseButton.AddComponent<UIButton>().onClick.Add(
         Delegate<>::Bind<&InGameUI::PauseGamePressed>(&ui));
     ui::Feel(pauseButton);

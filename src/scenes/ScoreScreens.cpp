@@ -99,8 +99,10 @@ void MenuButtons(GameObject& menu, GameObject& scoresScreen) {
     }
     // The platform's own leaderboard, where there is one.
     UIButton& leaderboard =
-        ui::Button(menu, "Leaderboard", "scores_leaderboard", {470, -80}, {300, 130},
+        ui::Button(menu, "Leaderboard", "scores_leaderboard", {480, -30}, {360, 120},
                    Delegate<>::Bind<&MainMenu::PressScores>(mainMenu));
+    // Smaller than a menu button's word, so a long name takes two lines inside the button.
+    leaderboard.gameObject().GetComponentInChildren<UIText>(true)->fontSize = 40;
     leaderboard.gameObject().SetActive(SocialService::Current().available());
 }
 

@@ -12,8 +12,8 @@ namespace fs {
 
 namespace {
 constexpr Color kEntryColor{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr Vector2 kEntrySize{330, 470};
-constexpr float kEntryGap = 360;
+constexpr Vector2 kEntrySize{310, 470};
+constexpr float kEntryGap = 340; // the outer entries clear the card's stitched border
 constexpr Vector2 kPictureSize{250, 163};
 constexpr Vector2 kPurchaseButtonSize{290, 150};
 
@@ -72,7 +72,7 @@ AdventureShop& BuildShop(GameObject& canvas) {
     shop.credit = credit;
     for (int slot = 0; slot < static_cast<int>(AdventureShop::kEntries); ++slot)
         BuildEntry(shopObj, shop, slot);
-    ui::Button(shopObj, "CloseShop", "shop_close", {0, -355}, {380, 110},
+    ui::Button(shopObj, "CloseShop", "shop_close", {0, -330}, {380, 110},
                Delegate<>::Bind<&AdventureShop::ResumeGame>(&shop));
     BuildConfirmPanel(shopObj, shop); // last: it covers the whole shop
     return shop;

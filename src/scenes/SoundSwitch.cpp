@@ -18,6 +18,7 @@ void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
 
     GameObject& obj =
         ui::Panel(menu, "SoundButton", {860, 470}, {110, 110}, {1, 1, 1, 1}, "Sprites/UI/sound_on");
+    ui::KeepToEdge(obj, {1, 1});
     auto& button = obj.AddComponent<UIButton>();
     auto& sound = obj.AddComponent<SoundButton>();
     sound.onSprite = "Sprites/UI/sound_on";

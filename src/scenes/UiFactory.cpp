@@ -55,6 +55,14 @@ UIText& TextLabel(GameObject& parent, const std::string& name, const std::string
     return t;
 }
 
+void KeepToEdge(GameObject& widget, Vector2 anchor) {
+    constexpr Vector2 kReferenceHalf{960, 540};
+    const Vector3 at = widget.transform.localPosition;
+    auto& a = widget.AddComponent<UIAnchor>();
+    a.anchor = anchor;
+    a.offset = {at.x - anchor.x * kReferenceHalf.x, at.y - anchor.y * kReferenceHalf.y};
+}
+
 UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                  Vector2 size, const Delegate<>& onClick) {
     GameObject& o = Panel(parent, name, pos, size, {1, 1, 1, 1}, "Sprites/UI/button");

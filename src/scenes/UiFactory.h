@@ -25,6 +25,10 @@ UIText& Label(GameObject& parent, const std::string& name, const std::string& te
 // A label whose text comes from the language file.
 UIText& TextLabel(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                   Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
+// Keeps a widget placed at its reference position at the same distance from the window's
+// edge or corner it lies by (anchor -1..1 per axis): a corner button stays in the corner in
+// a portrait window and at any UI scale.
+void KeepToEdge(GameObject& widget, Vector2 anchor);
 UIButton& Button(GameObject& parent, const std::string& name, const std::string& key, Vector2 pos,
                  Vector2 size, const Delegate<>& onClick);
 

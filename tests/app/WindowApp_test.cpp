@@ -170,7 +170,7 @@ TEST(WindowAppBetweenRuns, OpensAtTheRememberedSizeAndKeepsTheCommandLineToOneRu
     EXPECT_EQ(run({}), "900x500");
     EXPECT_EQ(run({"--fullscreen"}), "1280x720");
     auto store = SqliteStore::Open(StoreFileIn(tmp / "data"));
-    EXPECT_EQ(store->GetInt("window.fullscreen", -1), 0);
+    EXPECT_EQ(store->GetInt("fullscreen", -1), 0);
     EXPECT_EQ(store->GetInt("window.width"), 900); // the windowed size, kept while fullscreen
     store.reset();
     EXPECT_EQ(run({}), "900x500");

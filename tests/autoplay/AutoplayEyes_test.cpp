@@ -41,7 +41,8 @@ using Names = std::vector<std::string>;
 
 TEST_F(AutoplayEyesTest, EveryScreenIsRecognisedWithItsButtons) {
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::MainMenu);
-    EXPECT_EQ(ButtonNames(), (Names{"Exit", "NewGame", "Rate", "Scores", "Share", "SoundButton"}));
+    EXPECT_EQ(ButtonNames(),
+              (Names{"Exit", "NewGame", "Rate", "Scores", "Settings", "Share", "SoundButton"}));
 
     // The rating panel covers the menu; only its own buttons are there to press.
     SocialSystem::Instance()->OpenRatePanel();
@@ -141,6 +142,13 @@ TEST_F(AutoplayEyesTest, TheNameEntryAndTheScoresScreenAreRecognised) {
     Object("ScoresScreen").SetActive(true);
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::Scores);
     EXPECT_EQ(ButtonNames(), (Names{"AdventureTab", "Back", "ClassicTab"}));
+
+    Object("ScoresScreen").SetActive(false);
+    Object("SettingsScreen").SetActive(true);
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Settings);
+    const Names buttons = ButtonNames();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "ReducedMotion"), buttons.end());
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "SettingsBack"), buttons.end());
 }
 
 } // namespace

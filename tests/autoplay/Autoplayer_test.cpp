@@ -268,5 +268,30 @@ TEST_F(AutoplayerTest, NowAndThenItLooksAtBothScoreTablesFromTheMenu) {
         << "and back to the menu and into a game";
 }
 
+// It opens the settings now and then and leaves them as they were: a run's volume and
+// window are never its to change.
+TEST_F(AutoplayerTest, NowAndThenItOpensTheSettingsAndChangesNothingThere) {
+    Start("");
+    bool sawSettings = false;
+    auto inKitchen = [&] {
+        const GameObject* screen = engine->world().Find("SettingsScreen", true);
+        sawSettings = sawSettings || (screen && screen->activeInHierarchy());
+        return autoplay->player().screen() == AutoplayScreen::Kitchen;
+    };
+    for (int game = 0; game < 8 && !sawSettings; ++game) {
+        ASSERT_TRUE(RunUntil(inKitchen, 30)) << game;
+        Game::GameEnded();
+        ASSERT_TRUE(RunUntil([&] { return !inKitchen(); }, 5)) << game;
+    }
+    ASSERT_TRUE(sawSettings);
+    ASSERT_TRUE(RunUntil(inKitchen, 30)) << "and on into a game";
+    KeyValueStore& store = engine->store();
+    EXPECT_EQ(store.GetInt("reducedMotion", 0), 0);
+    EXPECT_EQ(store.GetInt("musicVolume", 100), 100);
+    EXPECT_EQ(store.GetInt("effectsVolume", 100), 100);
+    EXPECT_EQ(store.GetInt("uiScale", 100), 100);
+    EXPECT_EQ(headless->fullscreenRequests(), 0);
+}
+
 } // namespace
 } // namespace fs

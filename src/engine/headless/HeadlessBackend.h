@@ -69,6 +69,13 @@ public:
     HeadlessAudio& headlessAudio() { return audio_; }
     void SetTextInput(bool on) override { textInput_ = on; }
     bool textInputOn() const { return textInput_; }
+    // No window to fill: the request is only kept, and counted.
+    void SetFullscreen(bool on) override {
+        fullscreen_ = on;
+        ++fullscreenRequests_;
+    }
+    bool fullscreen() const override { return fullscreen_; }
+    int fullscreenRequests() const { return fullscreenRequests_; }
 
     // Pointer script, in screen pixels (y down) or world units through the main camera.
     // Each call is delivered in the next tick, in call order.
@@ -99,6 +106,8 @@ private:
     int finger_ = -1;
     bool down_ = false;
     bool textInput_ = false;
+    bool fullscreen_ = false;
+    int fullscreenRequests_ = 0;
     int framesRendered_ = 0;
 };
 

@@ -72,7 +72,8 @@ public:
     std::string rendererName() const;
     // The windowed size and position (kept while fullscreen) and whether it is fullscreen.
     const WindowState& windowState() const { return state_; }
-    void SetFullscreen(bool on);
+    void SetFullscreen(bool on) override;
+    bool fullscreen() const override { return state_.fullscreen; }
     SDL_Window* window() const { return window_.get(); }
 
 private:

@@ -66,6 +66,30 @@ int TextCache::Measure(const std::string& line, const Font& font, int pixels) {
     return total;
 }
 
+int TextCache::LineHeight(const std::string& line, const Font& font, int pixels) {
+    int ascent = 0, descent = 0;
+    for (const TextRun& run : TextRuns::Visual(line)) {
+        if (TTF_Font* f = FontFor(run, font, pixels)) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::min(descent, TTF_FontDescent(f));
+        }
+    }
+    return std::max(ascent - descent, pixels);
+}
+
+TextExtent TextCache::Extent(const std::string& text, const Font& font, int pixels, int wrapWidth) {
+    pixels = std::max(pixels, 1);
+    TextExtent e;
+    for (const std::string& para : Paragraphs(text)) {
+        for (const std::string& line : Wrap(para, font, pixels, wrapWidth)) {
+            e.width = std::max(e.width, Measure(line, font, pixels));
+            e.height += LineHeight(line, font, pixels);
+            ++e.lines;
+        }
+    }
+    return e;
+}
+
 // Greedy: as many break-separated pieces as fit; a piece wider than the box gets a line
 // of its own rather than being cut.
 std::vector<std::string> TextCache::Wrap(const std::string& para, const Font& font, int pixels,

@@ -31,6 +31,12 @@ struct TextBlock {
     bool placeholder = false; // no font could draw it: the renderer shows a checker box
 };
 
+// How much room a text takes, laid out as TextCache lays it out.
+struct TextExtent {
+    int width = 0, height = 0;
+    int lines = 0;
+};
+
 class TextCache {
 public:
     // hAlign: 0 left, 1 centre, 2 right (lines inside the block).
@@ -38,6 +44,9 @@ public:
 
     const TextBlock& Get(const std::string& text, const Font& font, int pixels, int wrapWidth,
                          int hAlign);
+    // The size Get's block would have, found without rendering (the renderer may be null
+    // for this alone): what a layout check measures a translation with.
+    TextExtent Extent(const std::string& text, const Font& font, int pixels, int wrapWidth);
     void Clear() { blocks_.Clear(); }
     std::size_t size() const { return blocks_.size(); }
 
@@ -51,6 +60,7 @@ private:
     std::vector<std::string> Wrap(const std::string& paragraph, const Font& font, int pixels,
                                   int maxWidth);
     int Measure(const std::string& line, const Font& font, int pixels);
+    int LineHeight(const std::string& line, const Font& font, int pixels);
     Line RenderLine(const std::string& line, const Font& font, int pixels, bool& missingFont);
     TTF_Font* FontFor(const TextRun& run, const Font& font, int pixels);
 

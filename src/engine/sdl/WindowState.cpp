@@ -7,7 +7,10 @@ constexpr const char* kWidth = "window.width";
 constexpr const char* kHeight = "window.height";
 constexpr const char* kX = "window.x";
 constexpr const char* kY = "window.y";
-constexpr const char* kFullscreen = "window.fullscreen";
+// Shared with the settings screen, which switches it during a run. Stores from before
+// that kept it under the window's own prefix.
+constexpr const char* kFullscreen = "fullscreen";
+constexpr const char* kOldFullscreen = "window.fullscreen";
 
 WindowRect CentredIn(const WindowRect& display, int w, int h) {
     return {display.x + (display.w - w) / 2, display.y + (display.h - h) / 2, w, h};
@@ -20,7 +23,7 @@ WindowState WindowState::Load(KeyValueStore& store) {
     s.height = store.GetInt(kHeight, 0);
     if (store.HasKey(kX) && store.HasKey(kY))
         s.position = WindowRect{store.GetInt(kX), store.GetInt(kY), 0, 0};
-    s.fullscreen = store.GetInt(kFullscreen, 0) != 0;
+    s.fullscreen = store.GetInt(kFullscreen, store.GetInt(kOldFullscreen, 0)) != 0;
     return s;
 }
 

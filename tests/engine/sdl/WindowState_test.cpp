@@ -84,6 +84,20 @@ TEST(WindowState, SavedAndLoadedThroughTheStore) {
     EXPECT_FALSE(WindowState::Load(store).fullscreen);
 }
 
+// The settings screen switches the same key during a run; a store from before it kept the
+// choice under the window's own prefix, and that choice still holds.
+TEST(WindowState, FullscreenIsTheSettingsKeyAndAnOldStoreStillOpensFullscreen) {
+    MemoryStore store;
+    store.SetInt("window.fullscreen", 1);
+    EXPECT_TRUE(WindowState::Load(store).fullscreen);
+    store.SetInt("fullscreen", 0); // the settings screen's choice wins
+    EXPECT_FALSE(WindowState::Load(store).fullscreen);
+    WindowState s = State(1024, 600);
+    s.fullscreen = true;
+    s.Save(store);
+    EXPECT_EQ(store.GetInt("fullscreen", -1), 1);
+}
+
 TEST(WindowState, HalfAPositionIsNone) {
     MemoryStore store;
     store.SetInt("window.width", 800);

@@ -1,0 +1,110 @@
+#include "scenes/SettingsScreen.h"
+
+#include "game/MainMenu.h"
+#include "game/SettingsPanel.h"
+#include "scenes/ShowObjectButton.h"
+#include "scenes/UiFactory.h"
+
+#include <string>
+
+namespace fs {
+
+namespace {
+constexpr Vector2 kCard{1200, 900};
+// Inside the card's stitched border on the left, clear of the controls on the right.
+constexpr float kCaptionX = -240;
+constexpr Vector2 kCaptionSize{520, 90};
+constexpr float kTextSize = 46;
+constexpr Vector2 kStepSize{100, 90};
+constexpr float kMinusX = 150, kValueX = 290, kPlusX = 430;
+constexpr Vector2 kValueSize{170, 90};
+constexpr Vector2 kToggleSize{380, 90};
+constexpr Color kInk{0.15f, 0.1f, 0.08f, 1};
+constexpr Color kButtonInk{0.2f, 0.1f, 0.05f, 1};
+
+using Press = Delegate<>;
+
+void Caption(GameObject& screen, const std::string& name, const std::string& key, float y) {
+    ui::TextLabel(screen, name + "Caption", key, {kCaptionX, y}, kCaptionSize, kTextSize)
+        .alignment = TextAnchor::MiddleLeft;
+}
+
+// A button whose face is a sign, not a word.
+void SignButton(GameObject& screen, const std::string& name, const char* sign, float x, float y,
+                const Press& onClick) {
+    GameObject& o = ui::Panel(screen, name, {x, y}, kStepSize, {1, 1, 1, 1}, "Sprites/UI/button");
+    ui::Label(o, "Label", sign, {0, 0}, kStepSize, 60, kButtonInk);
+    o.AddComponent<UIButton>().onClick.Add(onClick);
+}
+
+Ref<UIText> Stepper(GameObject& screen, const std::string& name, const std::string& key, float y,
+                    const Press& down, const Press& up) {
+    Caption(screen, name, key, y);
+    SignButton(screen, name + "Down", "\xE2\x88\x92", kMinusX, y, down); // the minus sign
+    UIText& value =
+        ui::Label(screen, name + "Value", "", {kValueX, y}, kValueSize, kTextSize, kInk);
+    SignButton(screen, name + "Up", "+", kPlusX, y, up);
+    return Ref<UIText>(value);
+}
+
+struct Toggle {
+    Ref<GameObject> on, off;
+};
+
+Toggle Switch(GameObject& screen, const std::string& name, const std::string& key, float y,
+              const Press& onClick) {
+    Caption(screen, name, key, y);
+    GameObject& o =
+        ui::Panel(screen, name, {kValueX, y}, kToggleSize, {1, 1, 1, 1}, "Sprites/UI/button");
+    o.AddComponent<UIButton>().onClick.Add(onClick);
+    Toggle t;
+    t.on = ui::TextLabel(o, "On", "settings_on", {0, 0}, kToggleSize, 40, kButtonInk).gameObject();
+    t.off =
+        ui::TextLabel(o, "Off", "settings_off", {0, 0}, kToggleSize, 40, kButtonInk).gameObject();
+    return t;
+}
+} // namespace
+
+void BuildSettingsScreen(GameObject& canvas, GameObject& menu, MainMenu& mainMenu) {
+    GameObject& screen = ui::ModalPanel(canvas, "SettingsScreen", kCard);
+    screen.SetActive(false);
+    auto& panel = screen.AddComponent<SettingsPanel>();
+    mainMenu.settingsPanelObj = screen;
+
+    ui::TextLabel(screen, "Title", "settings_title", {0, 345}, {1000, 100}, 68);
+    panel.musicValue = Stepper(screen, "Music", "settings_music", 225,
+                               Press::Bind<&SettingsPanel::MusicDown>(&panel),
+                               Press::Bind<&SettingsPanel::MusicUp>(&panel));
+    panel.effectsValue = Stepper(screen, "Effects", "settings_effects", 115,
+                                 Press::Bind<&SettingsPanel::EffectsDown>(&panel),
+                                 Press::Bind<&SettingsPanel::EffectsUp>(&panel));
+    panel.uiScaleValue = Stepper(screen, "UiScale", "settings_ui_scale", 5,
+                                 Press::Bind<&SettingsPanel::UiScaleDown>(&panel),
+                                 Press::Bind<&SettingsPanel::UiScaleUp>(&panel));
+    const Toggle full = Switch(screen, "Fullscreen", "settings_fullscreen", -105,
+                               Press::Bind<&SettingsPanel::ToggleFullscreen>(&panel));
+    panel.fullscreenOn = full.on;
+    panel.fullscreenOff = full.off;
+    const Toggle motion = Switch(screen, "ReducedMotion", "settings_reduced_motion", -215,
+                                 Press::Bind<&SettingsPanel::ToggleReducedMotion>(&panel));
+    panel.reducedMotionOn = motion.on;
+    panel.reducedMotionOff = motion.off;
+    ui::Button(screen, "SettingsBack", "settings_back", {0, -335}, {360, 100},
+               Press::Bind<&SettingsPanel::PressBack>(&panel));
+
+    // Made as ui::Button makes its buttons, with the opener on the button's own object.
+    constexpr Vector2 kOpenSize{560, 120};
+    GameObject& open =
+        ui::Panel(menu, "Settings", {0, -170}, kOpenSize, {1, 1, 1, 1}, "Sprites/UI/button");
+    ui::TextLabel(open, "Label", "settings_open", {0, 0}, kOpenSize, kOpenSize.y * 0.45f,
+                  kButtonInk);
+    auto& show = open.AddComponent<ShowObjectButton>();
+    show.target = screen;
+    open.AddComponent<UIButton>().onClick.Add(Press::Bind<&ShowObjectButton::Press>(&show));
+}
+
+void ApplyStoredSettings() {
+    SettingsPanel::ApplyStored();
+}
+
+} // namespace fs

@@ -1,0 +1,136 @@
+// The settings screen on the real game scene, as a player uses it from the main menu.
+#include "engine/Audio.h"
+#include "engine/MemoryStore.h"
+#include "engine/Platform.h"
+#include "game/ClassState.h"
+#include "support/GameSceneFixture.h"
+
+#include <memory>
+
+namespace fs {
+namespace {
+
+using testing::GameSceneHarness;
+
+std::unique_ptr<KeyValueStore> CopyOf(KeyValueStore& store) {
+    auto copy = std::make_unique<MemoryStore>();
+    for (const StoredValue& v : store.Snapshot()) {
+        if (const int* i = std::get_if<int>(&v.value))
+            copy->SetInt(v.key, *i);
+        else
+            copy->SetString(v.key, std::get<std::string>(v.value));
+    }
+    return copy;
+}
+
+class SettingsScreen : public ::testing::Test {
+public:
+    SettingsScreen() { Platform::ResetQuit(); }
+    ~SettingsScreen() override { Platform::ResetQuit(); }
+
+    void Start(std::unique_ptr<KeyValueStore> store = nullptr) {
+        game.reset();
+        ResetClassState(); // as a new process would have it
+        game = std::make_unique<GameSceneHarness>(SceneOptions{}, std::move(store));
+    }
+    void Open() {
+        game->PressButton("Settings");
+        ASSERT_TRUE(Screen().activeInHierarchy());
+    }
+    GameObject& Screen() { return game->Object("SettingsScreen"); }
+    void Press(const std::string& button, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            game->PressButton(*Screen().FindChild(button));
+    }
+    float ScreensScale() {
+        return game->Object("Screens").GetComponent<Canvas>()->ScaleFor(game->engine->screenSize());
+    }
+    std::unique_ptr<GameSceneHarness> game;
+};
+
+TEST_F(SettingsScreen, ChangesAreAppliedLiveAndStayAfterARestart) {
+    Start();
+    const float designedScale = ScreensScale();
+    Open();
+    Press("MusicDown", 3);
+    Press("EffectsDown", 12); // past the bottom: stays at 0
+    Press("UiScaleDown");
+    Press("ReducedMotion");
+    AudioMixer& mixer = AudioMixer::Get();
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Music"), 0.7f);
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Effects"), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Voices"), 0.0f); // the spoken orders go with the effects
+    EXPECT_FLOAT_EQ(ScreensScale(), designedScale * 0.9f);
+    EXPECT_EQ(Screen().FindChild("MusicValue")->GetComponent<UIText>()->text, "70 %");
+    KeyValueStore& store = game->engine->store();
+    EXPECT_EQ(store.GetInt("musicVolume", -1), 70);
+    EXPECT_EQ(store.GetInt("effectsVolume", -1), 0);
+    EXPECT_EQ(store.GetInt("uiScale", -1), 90);
+    EXPECT_EQ(store.GetInt("reducedMotion", -1), 1);
+    EXPECT_FALSE(store.HasKey("fullscreen")); // not touched, so not written
+
+    Start(CopyOf(store));
+    EXPECT_FLOAT_EQ(AudioMixer::Get().GroupVolume("Music"), 0.7f);
+    EXPECT_FLOAT_EQ(AudioMixer::Get().GroupVolume("Effects"), 0.0f);
+    EXPECT_FLOAT_EQ(ScreensScale(), designedScale * 0.9f);
+    Open();
+    EXPECT_EQ(Screen().FindChild("EffectsValue")->GetComponent<UIText>()->text, "0 %");
+    EXPECT_TRUE(Screen().FindChild("ReducedMotion")->FindChild("On")->activeSelf());
+    EXPECT_FALSE(Screen().FindChild("ReducedMotion")->FindChild("Off")->activeSelf());
+}
+
+// The sound switch mutes over the volumes; neither undoes the other.
+TEST_F(SettingsScreen, VolumesAndTheSoundSwitchCombine) {
+    Start();
+    Open();
+    Press("MusicDown", 5);
+    Press("SettingsBack");
+    game->PressButton("SoundButton");
+    AudioMixer& mixer = AudioMixer::Get();
+    game->TickSeconds(0.2); // the switch's transition
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Master"), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Music"), 0.5f);
+    game->PressButton("SoundButton");
+    game->TickSeconds(0.2);
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Master"), 1.0f);
+    EXPECT_FLOAT_EQ(mixer.GroupVolume("Music"), 0.5f);
+}
+
+TEST_F(SettingsScreen, FullscreenReachesTheWindowAndIsStored) {
+    Start();
+    Open();
+    Press("Fullscreen");
+    EXPECT_TRUE(game->headless->fullscreen());
+    EXPECT_EQ(game->headless->fullscreenRequests(), 1);
+    EXPECT_EQ(game->engine->store().GetInt("fullscreen", -1), 1);
+    EXPECT_TRUE(Screen().FindChild("Fullscreen")->FindChild("On")->activeSelf());
+    Press("Fullscreen");
+    EXPECT_FALSE(game->headless->fullscreen());
+    EXPECT_EQ(game->engine->store().GetInt("fullscreen", -1), 0);
+}
+
+// The switch shows the window as it is, also after F11 changed it behind the screen's back.
+TEST_F(SettingsScreen, FullscreenSwitchShowsTheWindowAsItIs) {
+    Start();
+    game->headless->SetFullscreen(true);
+    Open();
+    EXPECT_TRUE(Screen().FindChild("Fullscreen")->FindChild("On")->activeSelf());
+    Press("Fullscreen");
+    EXPECT_FALSE(game->headless->fullscreen());
+}
+
+TEST_F(SettingsScreen, BackKeyClosesTheScreenAndNotTheGame) {
+    Start();
+    Open();
+    game->headless->PressBack();
+    game->Tick();
+    EXPECT_FALSE(Screen().activeSelf());
+    EXPECT_FALSE(Platform::quitRequested());
+    EXPECT_TRUE(game->Object("MainMenu").activeInHierarchy());
+    game->headless->PressBack(); // from the menu alone, the back key quits as before
+    game->Tick();
+    EXPECT_TRUE(Platform::quitRequested());
+}
+
+} // namespace
+} // namespace fs
