@@ -47,9 +47,13 @@ void DonenessCues::Start() {
 void DonenessCues::Update() {
     const Food* f = food.get();
     if (!f) return;
+    const Doneness now = Of(*f);
+    // Most foods wait on a shelf or lie on a plate: once their cues are put away, they cost
+    // nothing a tick (no store read either), which keeps headless runs fast.
+    const bool quiet = now == Doneness::Raw || now == Doneness::Served;
+    if (quiet && now == stage_ && shown_ && settled_) return;
     const float dt = gameObject().world().deltaTime();
     const bool calm = ReducedMotion::On();
-    const Doneness now = Of(*f);
     if (now != stage_ || !shown_) {
         // The flash marks the turn from cooking to ready, once in a food's life.
         if (now == Doneness::Ready && stage_ == Doneness::Cooking && readyCues_ == 0) {
@@ -65,6 +69,7 @@ void DonenessCues::Update() {
     };
     steam.Tick(dt, mode(now == Doneness::Cooking || now == Doneness::Ready));
     smoke.Tick(dt, mode(now == Doneness::Burning || now == Doneness::Burnt));
+    settled_ = quiet && !flashing();
 
     // The gleam breathes a little; a calm screen keeps it steady.
     time_ = std::fmod(time_ + dt, 60.0f);

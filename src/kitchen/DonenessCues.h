@@ -48,6 +48,7 @@ private:
 
     Doneness stage_ = Doneness::Raw;
     bool shown_ = false;
+    bool settled_ = false; // a quiet stage with everything put away
     float flashTime_ = -1; // seconds into the ready flash; below 0 while none plays
     float time_ = 0;
     int readyCues_ = 0;
