@@ -4,6 +4,7 @@
 #include "adventure/InGameShopButton.h"
 #include "adventure/ShopPan.h"
 #include "kitchen/Pan.h"
+#include "localization/TranslatedText.h"
 #include "scenes/UiFactory.h"
 
 #include <string>
@@ -43,8 +44,13 @@ ShopPan& BuildEntry(GameObject& shop, AdventureShop& adventureShop, int slot) {
     entry.upgradeButton = upgrade;
     entry.buyButtonLabel = LabelOf(buy);
     entry.upgradeButtonLabel = LabelOf(upgrade);
-    for (UIText* label : {entry.buyButtonLabel.get(), entry.upgradeButtonLabel.get()})
+    for (UIText* label : {entry.buyButtonLabel.get(), entry.upgradeButtonLabel.get()}) {
         label->fontSize = 44; // two lines: the word and the price
+        // The entry writes the word and the price itself; the button's own translation
+        // would put the bare word back over them each time the shop opens.
+        if (auto* t = label->gameObject().GetComponent<TranslatedText>())
+            t->SetBehaviourEnabled(false);
+    }
     adventureShop.shopPan.emplace_back(entry);
     return entry;
 }

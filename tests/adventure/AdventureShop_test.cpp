@@ -68,6 +68,7 @@ TEST_F(ShopTest, TheStartCreditBuysExactlyOnePan) {
     EXPECT_TRUE(Game::gameplayPaused);
     EXPECT_EQ(log.Count("shop setup"), 1);
     EXPECT_EQ(Shop().credit->text, "$100.00");
+    TickSeconds(0.2); // the labels' own refreshes have run: the price must still be there
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Offer(Entry(i)), "buy") << i;
         EXPECT_EQ(Entry(i).buyButtonLabel->text, Label("shop_buy", "$100.00")) << i;
