@@ -137,8 +137,8 @@ mb() { [ "$1" = n/a ] && echo n/a || awk -v k="$1" 'BEGIN { printf "%.1f", k / 1
 realtime=$(awk -v t="$tps" 'BEGIN { printf "%.0f", t / 60 }')
 echo "Frying Station $("$game" --version | awk '{ print $2 }'), build $build, player: ${player[*]}"
 row "measure" "value" "target" "verdict"
-row "headless ticks/s (classic, median of 3)" "$tps (${realtime}x)" ">= 180000 (3000x)" \
-  "$(verdict "$tps" ">=" 180000)"
+row "headless ticks/s (classic, median of 3)" "$tps (${realtime}x)" ">= 600000 (10000x)" \
+  "$(verdict "$tps" ">=" 600000)"
 row "one whole classic game, wall ms (median)" "$game_ms" "<= $game_target ($game_ticks ticks)" \
   "$( [ "$game_target" = n/a ] && echo n/a || verdict "$game_ms" "<=" "$game_target")"
 row "cold start to first frame, ms" "$first_ms" "<= 250" "$(verdict "$first_ms" "<=" 250)"

@@ -70,10 +70,43 @@ long FrameStats::RssAnonKib() {
     return -1;
 }
 
-void FrameStats::FrameDrawn(double cpuMs, double wallMs) {
+void FrameStats::FrameDrawn(double cpuMs, double wallMs, long long slowWork) {
     if (cpuMs_.empty()) firstFrameMs_ = MillisecondsSinceProcessStart();
     cpuMs_.push_back(cpuMs);
     wallMs_.push_back(wallMs);
+    slowWork_.push_back(slowWork);
+}
+
+namespace {
+std::vector<double>::const_iterator From(const std::vector<double>& v, long long first) {
+    return v.begin() + std::clamp(first, 0LL, static_cast<long long>(v.size()));
+}
+} // namespace
+
+long long FrameStats::FramesOverMs(double ms, long long first) const {
+    return static_cast<long long>(
+        std::count_if(From(wallMs_, first), wallMs_.end(), [&](double w) { return w > ms; }));
+}
+
+double FrameStats::WallMaxMs(long long first) const {
+    const auto from = From(wallMs_, first);
+    return from == wallMs_.end() ? 0 : *std::max_element(from, wallMs_.end());
+}
+
+long long FrameStats::SlowWorkAfter(long long warmUpFrames) const {
+    long long n = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0LL, warmUpFrames));
+         i < slowWork_.size(); ++i)
+        n += slowWork_[i];
+    return n;
+}
+
+long long FrameStats::FramesWithSlowWorkAfter(long long warmUpFrames) const {
+    long long n = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0LL, warmUpFrames));
+         i < slowWork_.size(); ++i)
+        n += slowWork_[i] > 0;
+    return n;
 }
 
 double FrameStats::Percentile(const std::vector<double>& values, double p) {
@@ -95,6 +128,13 @@ bool FrameStats::WriteJson(const std::string& file,
         << ", \"frame_cpu_p99_ms\": " << Number(PercentileMs(99))
         << ", \"frame_wall_median_ms\": " << Number(WallPercentileMs(50))
         << ", \"frame_wall_p99_ms\": " << Number(WallPercentileMs(99))
+        << ", \"frame_wall_max_ms\": " << Number(WallMaxMs())
+        << ", \"frames_over_16_7ms\": " << FramesOverMs(1000.0 / 60.0)
+        << ", \"frame_wall_max_after_warmup_ms\": " << Number(WallMaxMs(kWarmUpFrames))
+        << ", \"frames_over_16_7ms_after_warmup\": " << FramesOverMs(1000.0 / 60.0, kWarmUpFrames)
+        << ", \"process_cpu_ms\": " << Number(ProcessCpuMs())
+        << ", \"slow_work_after_warmup\": " << SlowWorkAfter(kWarmUpFrames)
+        << ", \"frames_with_slow_work_after_warmup\": " << FramesWithSlowWorkAfter(kWarmUpFrames)
         << ", \"peak_rss_kib\": " << PeakRssKib() << ", \"rss_anon_kib\": " << RssAnonKib();
     for (const auto& [name, value] : extra)
         out << ", \"" << name << "\": " << value;

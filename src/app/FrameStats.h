@@ -2,7 +2,9 @@
 // first presented frame, frames drawn, median and 99th-percentile CPU time per drawn
 // frame (update + draw, all threads, so a software rasteriser's workers count too),
 // peak resident memory and anonymous resident memory. The wall-clock time of the same
-// span is kept beside it: a multi-threaded rasteriser spends more CPU than time.
+// span is kept beside it: a multi-threaded rasteriser spends more CPU than time. Each
+// frame may tell how much slow work (rasterising, shaping, texture uploads) it did, so a
+// bench can show none is left once the first second has passed.
 //
 //   FrameStats stats;
 //   double cpu = FrameStats::ProcessCpuMs(), wall = FrameStats::WallMs();  ... tick, draw ...
@@ -19,12 +21,19 @@ namespace fs {
 class FrameStats {
 public:
     // Call right after a frame was presented; the first call fixes first_frame_ms.
-    void FrameDrawn(double cpuMs, double wallMs);
+    void FrameDrawn(double cpuMs, double wallMs, long long slowWork = 0);
     long long frames() const { return static_cast<long long>(cpuMs_.size()); }
     double firstFrameMs() const { return firstFrameMs_; }
     // p in [0, 100], nearest rank; 0 without frames.
     double PercentileMs(double p) const { return Percentile(cpuMs_, p); }
     double WallPercentileMs(double p) const { return Percentile(wallMs_, p); }
+    // Frames from the first'th on whose wall time was over ms; the slowest of them.
+    long long FramesOverMs(double ms, long long first = 0) const;
+    double WallMaxMs(long long first = 0) const;
+    // Slow work done in frames drawn after the first warmUpFrames.
+    long long SlowWorkAfter(long long warmUpFrames) const;
+    long long FramesWithSlowWorkAfter(long long warmUpFrames) const;
+    static constexpr long long kWarmUpFrames = 60;
 
     // One JSON object; extra fields are (name, JSON value) pairs. False when not written.
     bool WriteJson(const std::string& file,
@@ -40,6 +49,7 @@ private:
     static double Percentile(const std::vector<double>& values, double p);
     std::vector<double> cpuMs_;
     std::vector<double> wallMs_;
+    std::vector<long long> slowWork_;
     double firstFrameMs_ = -1;
 };
 

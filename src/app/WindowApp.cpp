@@ -49,10 +49,17 @@ struct FrameStart {
 };
 
 void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameStart& start) {
+    const std::uint64_t slowBefore = sdl.slowWorkInFrames();
     engine.Render();
     if (sdl.drewLastRender())
-        stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall);
+        stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
+                         static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
 }
+
+// Rasterising ahead uses the wait before the next tick, leaving this much of it free.
+constexpr double kAheadMarginMs = 3.0;
+constexpr double kAheadBudgetMs = 6.0;
+constexpr int kFramesWithoutRoom = 3;
 } // namespace
 
 namespace {
@@ -117,6 +124,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     FrameStats stats;
     long long ticks = 0;
     bool shotTaken = false;
+    int framesWithoutRoom = 0;
     auto next = Clock::now();
 
     while (!sdl->closed() && !Platform::quitRequested() && (limit < 0 || ticks < limit)) {
@@ -125,6 +133,11 @@ int RunWindowLoop(Engine& engine, const Options& options) {
             // Nothing due: sleep until the next tick, waking early for input. With no
             // vsync (Xvfb) this is also what caps the frame rate.
             const auto wait = std::chrono::duration<double, std::milli>(next - now).count();
+            if (sdl->hasWorkAhead() && wait > kAheadMarginMs) {
+                sdl->PrepareAhead(std::min(kAheadBudgetMs, wait - kAheadMarginMs));
+                framesWithoutRoom = 0;
+                continue;
+            }
             sdl->WaitForEvents(static_cast<int>(std::ceil(wait)));
             continue;
         }
@@ -141,6 +154,12 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         }
         // The draw is skipped inside when the picture would be the one on screen.
         DrawFrame(engine, *sdl, stats, start);
+        // A machine too busy to leave a gap between frames still gets its texts and
+        // pictures, one at a time.
+        if (sdl->hasWorkAhead() && ++framesWithoutRoom >= kFramesWithoutRoom) {
+            sdl->PrepareAhead(0);
+            framesWithoutRoom = 0;
+        }
     }
     int status = 0;
     if (screenshot) {

@@ -15,12 +15,16 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    triggers_[name] = true;
+    bool& set = triggers_[name];
+    if (!set) ++setTriggers_;
+    set = true;
     ++triggerCounts_[name];
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    triggers_[name] = false;
+    bool& set = triggers_[name];
+    if (set) --setTriggers_;
+    set = false;
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
@@ -29,9 +33,12 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
+    // Every clip asks on every tick, and nearly always none is set.
+    if (setTriggers_ == 0) return false;
     auto it = triggers_.find(name);
     if (it == triggers_.end() || !it->second) return false;
     it->second = false;
+    --setTriggers_;
     return true;
 }
 

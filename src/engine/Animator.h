@@ -52,6 +52,7 @@ public:
 private:
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
+    int setTriggers_ = 0; // how many of triggers_ are set
     std::map<std::string, int> triggerCounts_;
     std::vector<std::unique_ptr<AnimationClip>> clips_;
 };

@@ -61,6 +61,7 @@ void AudioMixer::Tick(float dt) {
     const float u = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
     for (const auto& [group, target] : to_)
         groups_[group] = from_[group] + (target - from_[group]) * u;
+    ++version_;
     if (u >= 1.0f) to_.clear();
 }
 
@@ -87,7 +88,16 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::Update() {
-    if (voice_ >= 0) Engine::Current().backend().audio().SetVolume(voice_, EffectiveVolume());
+    if (voice_ < 0) return;
+    const std::uint64_t version = AudioMixer::Get().version();
+    if (voice_ == sentVoice_ && version == sentVersion_ && volume == sentVolume_ &&
+        mixerGroup == sentGroup_)
+        return;
+    Engine::Current().backend().audio().SetVolume(voice_, EffectiveVolume());
+    sentVoice_ = voice_;
+    sentVersion_ = version;
+    sentVolume_ = volume;
+    sentGroup_ = mixerGroup;
 }
 
 } // namespace fs

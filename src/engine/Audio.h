@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ public:
     // The mixer of the running engine.
     static AudioMixer& Get();
 
-    void SetGroupVolume(const std::string& group, float volume) { groups_[group] = volume; }
+    void SetGroupVolume(const std::string& group, float volume) {
+        groups_[group] = volume;
+        ++version_;
+    }
     float GroupVolume(const std::string& group) const;
     // A snapshot is a volume for some groups; a transition moves there linearly.
     void AddSnapshot(const std::string& name, std::map<std::string, float> volumes);
@@ -43,8 +47,11 @@ public:
                                const std::vector<float>& weights, float seconds);
     const std::string& currentSnapshot() const { return current_; }
     void Tick(float dt);
+    // Changes whenever a group's volume may have changed, so a voice can skip the lookups.
+    std::uint64_t version() const { return version_; }
 
 private:
+    std::uint64_t version_ = 1;
     std::map<std::string, float> groups_;
     std::map<std::string, std::map<std::string, float>> snapshots_;
     std::map<std::string, float> from_, to_;
@@ -76,6 +83,11 @@ public:
 private:
     float EffectiveVolume() const;
     int voice_ = -1;
+    // What the voice was last given, so a steady volume is not sent again every tick.
+    std::uint64_t sentVersion_ = 0;
+    int sentVoice_ = -1;
+    float sentVolume_ = 0;
+    std::string sentGroup_;
 };
 
 } // namespace fs

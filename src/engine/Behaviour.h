@@ -29,7 +29,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A behaviour that has no Update of its own is left out of later frames' updates.
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnPointerDown() {}
@@ -60,6 +61,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool registered_ = false;
+    bool noUpdate_ = false; // set by the empty Update: nothing to call each frame
 };
 
 } // namespace fs

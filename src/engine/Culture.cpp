@@ -48,19 +48,41 @@ std::string Culture::Name() {
     return CurrentLocale().getName();
 }
 
-std::string Culture::FormatCurrency(double value) {
+namespace {
+// Building ICU's currency format loads the locale's data: far slower than a format call,
+// and a game formats money every time a plate is priced. One is kept per locale id.
+struct CurrencyFormat {
+    std::string localeId;
+    std::unique_ptr<icu::NumberFormat> format;
+    bool failed = false;
+};
+
+CurrencyFormat& CurrencyFormatFor(const std::string& localeId) {
+    static CurrencyFormat cached;
+    if (cached.localeId == localeId && (cached.format || cached.failed)) return cached;
+    cached = CurrencyFormat{localeId, nullptr, false};
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createCurrencyInstance(CurrentLocale(), status));
-    if (U_FAILURE(status) || !format) {
+    cached.format.reset(icu::NumberFormat::createCurrencyInstance(CurrentLocale(), status));
+    if (U_FAILURE(status) || !cached.format) {
+        cached.format.reset();
+        cached.failed = true;
+        return cached;
+    }
+    cached.format->setMinimumFractionDigits(2);
+    cached.format->setMaximumFractionDigits(2);
+    return cached;
+}
+} // namespace
+
+std::string Culture::FormatCurrency(double value) {
+    const CurrencyFormat& c = CurrencyFormatFor(Platform::locale());
+    if (!c.format) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f", value);
         return buf;
     }
-    format->setMinimumFractionDigits(2);
-    format->setMaximumFractionDigits(2);
     icu::UnicodeString out;
-    format->format(value, out);
+    c.format->format(value, out);
     return ToUtf8(out);
 }
 

@@ -49,14 +49,42 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    // Asked for every behaviour on every tick, and the answer rarely changes: it is kept
+    // until the world reports a change to an active flag or a parent.
+    const std::uint64_t version = world_->hierarchyVersion_;
+    if (activeVersion_ != version) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeVersion_ = version;
+    }
+    return activeInHierarchy_;
+}
+
+const std::vector<void*>* GameObject::RememberedSearch(std::type_index type,
+                                                       bool includeInactive) const {
+    World::ChildSearches& searches =
+        includeInactive ? world_->allSearches_ : world_->activeSearches_;
+    const std::uint64_t version =
+        includeInactive ? world_->structureVersion_ : world_->hierarchyVersion_;
+    if (searches.version != version) {
+        searches.found.clear();
+        searches.version = version;
+        return nullptr;
+    }
+    auto it = searches.found.find({this, type, includeInactive});
+    return it == searches.found.end() ? nullptr : &it->second;
+}
+
+void GameObject::RememberSearch(std::type_index type, bool includeInactive,
+                                std::vector<void*> found) const {
+    World::ChildSearches& searches =
+        includeInactive ? world_->allSearches_ : world_->activeSearches_;
+    searches.found[{this, type, includeInactive}] = std::move(found);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    world_->HierarchyChanged();
     if (!parent_ || parent_->activeInHierarchy()) RefreshSubtree();
 }
 
@@ -93,6 +121,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    world_->StructureChanged();
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));

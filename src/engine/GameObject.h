@@ -14,9 +14,12 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace fs {
@@ -127,13 +130,19 @@ public:
             if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // The answer is remembered until the world's objects change, so a reader may ask on
+    // every tick.
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>())
-            out.push_back(t);
-        for (const auto& ch : children_)
-            ch->GetComponentsInChildren<T>(out, includeInactive);
+        if (const std::vector<void*>* known = RememberedSearch(typeid(T), includeInactive)) {
+            for (void* p : *known)
+                out.push_back(static_cast<T*>(p));
+            return;
+        }
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        RememberSearch(typeid(T), includeInactive, std::vector<void*>(found.begin(), found.end()));
+        out.insert(out.end(), found.begin(), found.end());
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -144,6 +153,15 @@ public:
 private:
     friend class World;
     friend class Behaviour;
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        for (const auto& ch : children_)
+            ch->CollectInChildren<T>(out, includeInactive);
+    }
+    const std::vector<void*>* RememberedSearch(std::type_index type, bool includeInactive) const;
+    void RememberSearch(std::type_index type, bool includeInactive, std::vector<void*> found) const;
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();
@@ -154,6 +172,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    mutable bool activeInHierarchy_ = true;
+    mutable std::uint64_t activeVersion_ = 0; // the world's hierarchy version it was worked out at
     bool destroying_ = false;
     bool keepOnLoad_ = false;
 };

@@ -45,12 +45,14 @@ std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     obj.parent_ = nullptr;
+    StructureChanged();
     return owned;
 }
 
 void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     obj->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    StructureChanged();
 }
 
 GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* parent) {
@@ -79,6 +81,7 @@ GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* paren
         };
     std::unique_ptr<GameObject> root = cloneObject(tmpl);
     root->activeSelf_ = false; // no hook runs until the copy is complete
+    HierarchyChanged();
 
     std::function<void(const GameObject&)> cloneComponents = [&](const GameObject& src) {
         auto* dst = static_cast<GameObject*>(map.at(&src));
@@ -136,6 +139,7 @@ void World::Destroy(GameObject& obj) {
 void World::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    StructureChanged();
     componentDestroyQueue_.emplace_back(c);
     FlushIfIdle();
 }
@@ -265,9 +269,17 @@ void World::RunStarts() {
 void World::RunUpdates() {
     inFrame_ = true;
     const std::vector<Behaviour*> snapshot = behaviours_;
-    for (Behaviour* b : snapshot)
-        if (b->registered_ && b->started_ && b->isActiveAndEnabled())
-            Guard("Update", [&] { b->Update(); });
+    for (Behaviour* b : snapshot) {
+        if (b->noUpdate_ || !b->registered_ || !b->started_ || !b->isActiveAndEnabled()) continue;
+        // Guard's handling, without a std::function made for every behaviour every frame.
+        try {
+            b->Update();
+        } catch (const std::exception& e) {
+            Log::Write(std::string("Exception in Update: ") + e.what());
+        } catch (...) {
+            Log::Write("Exception in Update: unknown");
+        }
+    }
 }
 
 void World::RunTimers() {
@@ -341,6 +353,7 @@ void World::EndFrame() {
             if (!c) continue;
             auto& list = c->owner_->components_;
             std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+            StructureChanged();
         }
         for (auto& r : objs)
             if (GameObject* o = r.get()) Unregister(*o); // also what a hook made under it

@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace fs {
@@ -97,6 +99,14 @@ private:
         World& world;
     };
     void FlushIfIdle();
+    // Any change to an active flag: every object's remembered activeInHierarchy and
+    // every remembered search below an object is worked out again when next asked.
+    void HierarchyChanged() { ++hierarchyVersion_; }
+    // An object or component came, went or moved to another parent.
+    void StructureChanged() {
+        ++structureVersion_;
+        ++hierarchyVersion_;
+    }
     GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
     std::unique_ptr<GameObject> Detach(GameObject& obj);
     void Adopt(std::unique_ptr<GameObject> obj, GameObject* parent);
@@ -123,6 +133,27 @@ private:
     int pendingScene_ = -1;
     double time_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
+    std::uint64_t structureVersion_ = 1;
+    // GetComponentsInChildren answers by (object, type, inactive too), each valid while
+    // the version it depends on stays (the structure's when inactive objects count).
+    struct ChildSearch {
+        const GameObject* root;
+        std::type_index type;
+        bool includeInactive;
+        bool operator==(const ChildSearch&) const = default;
+    };
+    struct ChildSearchHash {
+        std::size_t operator()(const ChildSearch& k) const {
+            return std::hash<const void*>()(k.root) ^ (k.type.hash_code() * 31u) ^
+                   (k.includeInactive ? 0x9e3779b9u : 0u);
+        }
+    };
+    struct ChildSearches {
+        std::uint64_t version = 0;
+        std::unordered_map<ChildSearch, std::vector<void*>, ChildSearchHash> found;
+    };
+    ChildSearches activeSearches_, allSearches_;
     bool inFrame_ = false;
     int hookDepth_ = 0;
     bool flushing_ = false;

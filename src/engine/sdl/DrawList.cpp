@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 
 namespace fs {
@@ -62,8 +63,21 @@ struct WorldView {
     }
 };
 
-void AddSprite(const SpriteRenderer& sr, const WorldView& view, DrawList& list) {
-    if (sr.color.a <= 0) return;
+// Everything: hidden and off-screen objects count too (BuildEverything).
+void ForEachObject(const World& world, bool everything,
+                   const std::function<void(GameObject&)>& fn) {
+    if (!everything) return world.ForEachActive(fn);
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        fn(o);
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            visit(o.child(i));
+    };
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+        visit(world.root(i));
+}
+
+void AddSprite(const SpriteRenderer& sr, const WorldView& view, DrawList& list, bool everything) {
+    if (sr.color.a <= 0 && !everything) return;
     const Affine2D m = sr.transform().LocalToWorld();
     const float hx = sr.size.x / 2, hy = sr.size.y / 2;
     const Vector2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
@@ -71,7 +85,7 @@ void AddSprite(const SpriteRenderer& sr, const WorldView& view, DrawList& list) 
     cmd.kind = DrawCommand::Kind::Sprite;
     for (int i = 0; i < 4; ++i)
         cmd.corners[i] = view.ToScreen(m.Apply(local[i]));
-    if (OffScreen(cmd.corners, view.screen)) return;
+    if (!everything && OffScreen(cmd.corners, view.screen)) return;
     if (sr.flipX) {
         std::swap(cmd.corners[0], cmd.corners[1]);
         std::swap(cmd.corners[2], cmd.corners[3]);
@@ -89,6 +103,7 @@ void AddTextMesh(const TextMesh& tm, const WorldView& view, DrawList& list) {
     const Affine2D m = tm.transform().LocalToWorld();
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
+    cmd.owner = &tm;
     cmd.resource = tm.text;
     cmd.font = tm.font;
     cmd.color = tm.color;
@@ -100,7 +115,7 @@ void AddTextMesh(const TextMesh& tm, const WorldView& view, DrawList& list) {
     list.commands.push_back(std::move(cmd));
 }
 
-void AddWorld(const World& world, Vector2 screen, DrawList& list) {
+void AddWorld(const World& world, Vector2 screen, DrawList& list, bool everything) {
     Camera* cam = Camera::Main(world);
     if (!cam) return;
     list.background = cam->backgroundColor;
@@ -108,10 +123,10 @@ void AddWorld(const World& world, Vector2 screen, DrawList& list) {
     if (view.upp <= 0) return;
 
     std::vector<const Renderer*> items;
-    world.ForEachActive([&](GameObject& o) {
+    ForEachObject(world, everything, [&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (c->destroying()) continue;
-            if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled)
+            if (auto* r = dynamic_cast<const Renderer*>(c.get()); r && (r->enabled || everything))
                 items.push_back(r);
         }
     });
@@ -121,7 +136,7 @@ void AddWorld(const World& world, Vector2 screen, DrawList& list) {
     });
     for (const Renderer* r : items) {
         if (auto* sr = dynamic_cast<const SpriteRenderer*>(r); sr && !sr->sprite.empty())
-            AddSprite(*sr, view, list);
+            AddSprite(*sr, view, list, everything);
         else if (auto* tm = dynamic_cast<const TextMesh*>(r); tm && !tm->text.empty())
             AddTextMesh(*tm, view, list);
     }
@@ -158,7 +173,8 @@ Color Faded(Color c) {
     return {c.r * 0.7f + 0.25f, c.g * 0.7f + 0.25f, c.b * 0.7f + 0.25f, c.a * 0.6f};
 }
 
-void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawList& list) {
+void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawList& list,
+               bool everything) {
     const float k = canvas.ScaleFor(screen);
     const Vector2 center = canvas.CanvasToScreen(w.CanvasCenter(), screen);
     const Vector2 half = w.CanvasHalfSize() * k;
@@ -168,9 +184,9 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
     if (cmd.clip.on && (cmd.clip.w <= 0 || cmd.clip.h <= 0)) return;
 
     if (auto* img = dynamic_cast<const UIImage*>(&w)) {
-        if (img->color.a <= 0 || half.x <= 0 || half.y <= 0) return;
+        if ((img->color.a <= 0 && !everything) || half.x <= 0 || half.y <= 0) return;
         RotatedRect(center, half, rotation, cmd.corners);
-        if (OffScreen(cmd.corners, screen)) return;
+        if (!everything && OffScreen(cmd.corners, screen)) return;
         cmd.kind = img->sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite;
         cmd.resource = img->sprite;
         cmd.color = OnDisabledButton(w) ? Faded(img->color) : img->color;
@@ -180,6 +196,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
     } else if (auto* text = dynamic_cast<const UIText*>(&w)) {
         if (text->text.empty() || text->color.a <= 0) return;
         cmd.kind = DrawCommand::Kind::Text;
+        cmd.owner = text;
         cmd.resource = text->text;
         cmd.font = text->font;
         cmd.color = OnDisabledButton(w) ? Faded(text->color) : text->color;
@@ -195,9 +212,9 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
     }
 }
 
-void AddCanvases(const World& world, Vector2 screen, DrawList& list) {
+void AddCanvases(const World& world, Vector2 screen, DrawList& list, bool everything) {
     std::vector<Canvas*> canvases;
-    world.ForEachActive([&](GameObject& o) {
+    ForEachObject(world, everything, [&](GameObject& o) {
         if (auto* c = o.GetComponent<Canvas>()) canvases.push_back(c);
     });
     std::stable_sort(canvases.begin(), canvases.end(),
@@ -205,9 +222,9 @@ void AddCanvases(const World& world, Vector2 screen, DrawList& list) {
     std::vector<RectWidget*> widgets;
     for (Canvas* canvas : canvases) {
         widgets.clear();
-        canvas->gameObject().GetComponentsInChildren<RectWidget>(widgets);
+        canvas->gameObject().GetComponentsInChildren<RectWidget>(widgets, everything);
         for (RectWidget* w : widgets)
-            if (w->canvas() == canvas) AddWidget(*w, *canvas, screen, list);
+            if (w->canvas() == canvas) AddWidget(*w, *canvas, screen, list, everything);
     }
 }
 
@@ -252,8 +269,16 @@ private:
 DrawList DrawList::Build(const World& world, Vector2 screenPixels) {
     DrawList list;
     list.screen = screenPixels;
-    AddWorld(world, screenPixels, list);
-    AddCanvases(world, screenPixels, list);
+    AddWorld(world, screenPixels, list, false);
+    AddCanvases(world, screenPixels, list, false);
+    return list;
+}
+
+DrawList DrawList::BuildEverything(const World& world, Vector2 screenPixels) {
+    DrawList list;
+    list.screen = screenPixels;
+    AddWorld(world, screenPixels, list, true);
+    AddCanvases(world, screenPixels, list, true);
     return list;
 }
 

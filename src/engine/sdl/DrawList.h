@@ -49,11 +49,17 @@ struct DrawCommand {
     Vector2 center;
     float rotation = 0; // degrees, counter-clockwise on screen
     Vector2 boxSize;
+    // Text: the component that shows it, so a new text can stand in for a frame with what
+    // it showed before while the new one is laid out between frames. Not part of the hash.
+    const void* owner = nullptr;
 };
 
 class DrawList {
 public:
     static DrawList Build(const World& world, Vector2 screenPixels);
+    // What any object of the world would draw, hidden and off-screen ones too, at their
+    // present sizes: the pictures worth rasterising when a scene is set up.
+    static DrawList BuildEverything(const World& world, Vector2 screenPixels);
 
     Color background{0, 0, 0, 1};
     Vector2 screen;

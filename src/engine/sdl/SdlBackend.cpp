@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/WindowManagerProbe.h"
 
@@ -205,6 +206,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
         break;
     case SdlEventTranslator::Action::RenderReset:
         drawer_->DeviceReset();
+        setUpScene_.reset(); // every texture is gone: set up again at the next frame
         forceDraw_ = true;
         break;
     case SdlEventTranslator::Action::None:
@@ -256,14 +258,29 @@ bool SdlBackend::WriteScreenshot() {
     return true;
 }
 
+void SdlBackend::PrepareAhead(double budgetMs) {
+    if (drawer_->PrepareAhead(budgetMs)) forceDraw_ = true;
+}
+
 void SdlBackend::Render(World& world) {
-    const DrawList list = DrawList::Build(
-        world, {static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
+    const Vector2 pixels{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+    bool setUp = false;
+    if (world.activeScene() != setUpScene_) {
+        // A new scene: its first frame is drawn whole, and every picture and text in it,
+        // shown or not yet, is made in the gaps after it.
+        setUpScene_ = world.activeScene();
+        setUp = true;
+        forceDraw_ = true;
+    }
+    const DrawList list = DrawList::Build(world, pixels);
     const std::uint64_t hash = list.Hash();
-    if (drawer_->ResizeSettled()) forceDraw_ = true;
+    // The pictures were dropped for the new size: set up again as for a new scene.
+    if (drawer_->ResizeSettled()) setUp = forceDraw_ = true;
     drew_ = forceDraw_ || hash != lastHash_ || !screenshot_.empty();
     if (!drew_) return;
+    if (!screenshot_.empty() || setUp) drawer_->DrawExactlyOnce();
     drawer_->Draw(list);
+    if (setUp) drawer_->Foresee(DrawList::BuildEverything(world, pixels));
     if (!screenshot_.empty()) {
         // Read before presenting: after a swap the back buffer's contents are undefined.
         screenshotWritten_ = WriteScreenshot();

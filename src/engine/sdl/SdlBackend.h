@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace fs {
@@ -69,6 +70,11 @@ public:
     // Whether the last Render drew and presented (false when nothing had changed).
     bool drewLastRender() const { return drew_; }
     std::uint64_t framesPresented() const { return presented_; }
+    // Rasterising, shaping and texture uploads done while drawing frames, so far.
+    std::uint64_t slowWorkInFrames() const { return drawer_->slowWorkInFrames(); }
+    // Between frames: rasterises what the last frames asked for, within budgetMs.
+    void PrepareAhead(double budgetMs);
+    bool hasWorkAhead() const { return drawer_->hasWorkAhead(); }
     std::string rendererName() const;
     // The windowed size and position (kept while fullscreen) and whether it is fullscreen.
     const WindowState& windowState() const { return state_; }
@@ -102,6 +108,8 @@ private:
     bool forceDraw_ = true;
     bool drew_ = false;
     std::uint64_t lastHash_ = 0;
+    std::optional<int> setUpScene_; // the scene whose pictures and texts were foreseen
+    std::uint64_t setUpWork_ = 0;
     std::uint64_t presented_ = 0;
     std::string screenshot_;
     bool screenshotWritten_ = false;

@@ -65,9 +65,15 @@ void SdlRenderer::SetClip(const ClipRect& clip) {
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
     const int column = static_cast<int>(cmd.alignment) % 3;
     const int row = static_cast<int>(cmd.alignment) / 3;
-    const TextBlock& block =
-        texts_.Get(cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth, column);
-    const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    float k = 1;
+    const TextBlock* shown =
+        exact_ ? &texts_.Get(cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth, column)
+               : texts_.GetForFrame(cmd.owner, cmd.resource, cmd.font, cmd.fontPixels,
+                                    cmd.wrapWidth, column, k);
+    if (!shown) return;
+    const TextBlock& block = *shown;
+    const float bw = static_cast<float>(block.width) * k;
+    const float bh = static_cast<float>(block.height) * k;
     // The block's top left in box space: origin at the box centre, y down.
     const float bx = column == 0   ? -cmd.boxSize.x / 2
                      : column == 1 ? -bw / 2
@@ -95,7 +101,8 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
         return;
     }
     for (const TextPiece& p : block.pieces) {
-        corners(bx + p.x, by + p.y, static_cast<float>(p.w), static_cast<float>(p.h), c);
+        corners(bx + p.x * k, by + p.y * k, static_cast<float>(p.w) * k,
+                static_cast<float>(p.h) * k, c);
         Quad(p.texture.get(), c, cmd.color);
     }
 }
@@ -109,7 +116,9 @@ void SdlRenderer::Draw(const DrawList& list) {
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
-            SDL_Texture* t = pictures_.Get(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+            SDL_Texture* t =
+                exact_ ? pictures_.Get(cmd.resource, cmd.pixelWidth, cmd.pixelHeight)
+                       : pictures_.GetForFrame(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
             // A tint would hide what the checker is there to show.
             const bool missing = pictures_.IsPlaceholder(t);
             Quad(t, cmd.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color);
@@ -125,6 +134,24 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     SetClip({});
     pictures_.EndFrame();
+    texts_.EndFrame();
+    exact_ = false;
+}
+
+bool SdlRenderer::PrepareAhead(double budgetMs) {
+    const bool pictures = pictures_.hasWork() && pictures_.PrepareAhead(budgetMs);
+    const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
+    return pictures || texts;
+}
+
+void SdlRenderer::Foresee(const DrawList& everything) {
+    for (const DrawCommand& cmd : everything.commands) {
+        if (cmd.kind == DrawCommand::Kind::Sprite)
+            pictures_.Foresee(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+        else if (cmd.kind == DrawCommand::Kind::Text)
+            texts_.Foresee(cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth,
+                           static_cast<int>(cmd.alignment) % 3);
+    }
 }
 
 } // namespace fs

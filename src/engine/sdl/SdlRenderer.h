@@ -18,6 +18,19 @@ public:
     SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
     void Draw(const DrawList& list);
+    // When a scene is set up: every picture and text of the list (shown or not) is
+    // made between the next frames, so the frames after it only draw.
+    void Foresee(const DrawList& everything);
+    // Between frames: the sizes the frames asked for; true when the screen should be
+    // drawn again with them.
+    bool PrepareAhead(double budgetMs);
+    bool hasWorkAhead() const { return pictures_.hasWork() || texts_.hasWork(); }
+    // The next Draw rasterises every size exactly (a screenshot).
+    void DrawExactlyOnce() { exact_ = true; }
+    // Rasterising, shaping and texture uploads done inside Draw so far.
+    std::uint64_t slowWorkInFrames() const {
+        return pictures_.rasterisedInFrames() + texts_.made();
+    }
     // The window's pixel size changed: pictures are rasterised again at their new size
     // once no resize has come for a moment (a dragged window edge sends dozens).
     void Resized();
@@ -40,6 +53,7 @@ private:
     TextCache texts_;
     ClipRect clip_;
     std::uint64_t resizedAt_ = 0; // SDL ticks
+    bool exact_ = false;
 };
 
 } // namespace fs

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +20,15 @@ namespace fs {
 
 namespace {
 constexpr std::uint64_t kUnusedFrames = 180;
+// A size asked for this many frames in a row is where the picture rests: worth its own raster.
+constexpr int kRestingFrames = 12;
+// The largest scale the motion gives a picture over its resting size.
+constexpr int kAnimatedScale = 2;
+
+double WallMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // SDL_image 2.6 does not free the parsed picture when it rejects an SVG: 16 bytes, once
 // per bad file (a bad file is never tried again). The leak checker is told it is theirs.
@@ -31,6 +42,46 @@ struct LibraryLeaksIgnored {
     }
 #endif
 };
+
+// A number attribute of the <svg> tag ("240", "240px"); 0 when absent or in other units.
+float Attribute(const std::string& tag, const char* name, std::string* raw = nullptr) {
+    const std::string key = std::string(" ") + name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos) return 0;
+    const std::size_t start = at + key.size();
+    const std::size_t end = tag.find('"', start);
+    if (end == std::string::npos) return 0;
+    const std::string value = tag.substr(start, end - start);
+    if (raw) {
+        *raw = value;
+        return 1;
+    }
+    char* rest = nullptr;
+    const float v = std::strtof(value.c_str(), &rest);
+    const std::string unit = rest ? rest : "";
+    return (unit.empty() || unit == "px") && v > 0 ? v : 0;
+}
+
+// Width over height of an SVG picture as its rasteriser sees it (the width and height
+// attributes, else the view box), read before the first rasterising, so a picture drawn
+// at another aspect is rasterised once to cover, not twice. 0 when it cannot tell.
+float SvgAspect(const std::string& bytes) {
+    const std::size_t open = bytes.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : bytes.find('>', open);
+    if (close == std::string::npos) return 0;
+    std::string tag = bytes.substr(open, close - open);
+    for (char& c : tag)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    const float w = Attribute(tag, "width"), h = Attribute(tag, "height");
+    if (w > 0 && h > 0) return w / h;
+    std::string box;
+    if (Attribute(tag, "width", &box) > 0 || Attribute(tag, "height", &box) > 0) return 0;
+    if (Attribute(tag, "viewBox", &box) == 0) return 0;
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) != 4 || bw <= 0 || bh <= 0)
+        return 0;
+    return bw / bh;
+}
 
 bool EndsWith(const std::string& s, const char* suffix) {
     const std::size_t n = std::char_traits<char>::length(suffix);
@@ -69,6 +120,84 @@ SDL_Texture* SvgCache::Get(const std::string& resource, int width, int height) {
         if (SDL_Texture* t = AnySize(resource)) return t;
     SDL_Texture* t = Load(resource, w, h);
     return t ? t : placeholder_.get();
+}
+
+SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int height) {
+    if (failed_.count(resource)) return placeholder_.get();
+    const int w = std::min(Bucket(width), maxSize_);
+    const int h = std::min(Bucket(height), maxSize_);
+    if (auto it = entries_.find(Key{resource, w, h}); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
+    if (SDL_Texture* t = StandIn(resource, w, h)) return t;
+    // Never seen at any size: there is nothing to stand in.
+    ++rasterisedInFrames_;
+    SDL_Texture* t = Load(resource, w, h);
+    return t ? t : placeholder_.get();
+}
+
+// The raster of the picture nearest above the wanted size (scaled down a little), else
+// its largest; the wanted size is noted for PrepareAhead.
+SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
+    Entry* best = nullptr;
+    const Key* bestKey = nullptr;
+    Entry* largest = nullptr;
+    const Key* largestKey = nullptr;
+    for (auto& [key, entry] : entries_) {
+        if (key.resource != resource) continue;
+        if (key.w >= w && key.h >= h && (!best || key.w < bestKey->w)) {
+            best = &entry;
+            bestKey = &key;
+        }
+        if (!largest || key.w > largestKey->w) {
+            largest = &entry;
+            largestKey = &key;
+        }
+    }
+    Entry* chosen = best ? best : largest;
+    if (!chosen) return nullptr;
+    chosen->lastUsed = frame_;
+    if (holding_) return chosen->texture.get();
+    if (!best) {
+        // Growing past every raster: the largest an animation will take it to, at once.
+        const Key& from = *largestKey;
+        Want(resource, std::min(Bucket(std::max(w, from.w * kAnimatedScale)), maxSize_),
+             std::min(Bucket(std::max(h, from.h * kAnimatedScale)), maxSize_));
+    }
+    Standing& s = standing_[Key{resource, w, h}];
+    if (s.frames == 0 || s.lastFrame + 1 == frame_) {
+        ++s.frames;
+        s.lastFrame = frame_;
+        if (s.frames == kRestingFrames) Want(resource, w, h);
+    }
+    return chosen->texture.get();
+}
+
+void SvgCache::Foresee(const std::string& resource, int width, int height) {
+    if (failed_.count(resource)) return;
+    Want(resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_));
+}
+
+void SvgCache::Want(const std::string& resource, int w, int h) {
+    Key key{resource, w, h};
+    if (entries_.count(key) || std::find(queue_.begin(), queue_.end(), key) != queue_.end()) return;
+    queue_.push_back(std::move(key));
+}
+
+bool SvgCache::PrepareAhead(double budgetMs) {
+    const double start = WallMs();
+    bool made = false;
+    while (!queue_.empty() && (!made || WallMs() - start < budgetMs)) {
+        const Key key = queue_.front();
+        queue_.erase(queue_.begin());
+        if (entries_.count(key) || failed_.count(key.resource)) continue;
+        if (Load(key.resource, key.w, key.h)) {
+            ++rasterisedAhead_;
+            made = true;
+        }
+    }
+    return made;
 }
 
 SDL_Texture* SvgCache::AnySize(const std::string& resource) {
@@ -118,6 +247,8 @@ SDL_Texture* SvgCache::Load(const std::string& resource, int w, int h) {
         return nullptr;
     }
     SdlSurface s;
+    if (!aspect_.count(resource) && EndsWith(file, ".svg"))
+        if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
     // A picture drawn at another aspect than its own is rasterised to cover the drawn
     // rectangle, so it is only ever scaled down.
     if (auto a = aspect_.find(resource); a != aspect_.end() && EndsWith(file, ".svg")) {
@@ -158,15 +289,27 @@ void SvgCache::Fail(const std::string& resource, const std::string& why) {
 }
 
 void SvgCache::EndFrame() {
+    // A stand-in size not asked for this frame was passing by, not resting.
+    std::erase_if(standing_, [&](const auto& kv) { return kv.second.lastFrame != frame_; });
     ++frame_;
     if (frame_ % 60 != 0) return;
-    std::erase_if(entries_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kUnusedFrames; });
+    // The freshest raster of each picture stays, so it can stand in when it comes back.
+    std::unordered_map<std::string, std::uint64_t> freshest;
+    for (const auto& [key, entry] : entries_) {
+        std::uint64_t& f = freshest[key.resource];
+        f = std::max(f, entry.lastUsed + 1);
+    }
+    std::erase_if(entries_, [&](const auto& kv) {
+        return frame_ - kv.second.lastUsed > kUnusedFrames &&
+               freshest[kv.first.resource] != kv.second.lastUsed + 1;
+    });
 }
 
 void SvgCache::Clear() {
     holding_ = false;
     entries_.clear();
+    standing_.clear();
+    queue_.clear();
     MakePlaceholder();
 }
 

@@ -4,9 +4,16 @@
 // changes (once the resize has settled), so the art is rasterised again and stays sharp. A missing
 // or malformed file gets one log line naming it and a magenta checker in its place, never a crash.
 //
+// On the frame path GetForFrame never rasterises a picture it has seen: a size it has no
+// raster for (a pop, a flight scaling a food up to twice its size) is drawn from the
+// nearest raster of the same picture, and PrepareAhead, between frames, rasterises the
+// size at rest and one at twice the size for animated scale.
+//
 //   SvgCache cache(renderer);
-//   SDL_Texture* t = cache.Get("Sprites/tomato", 96, 96);   // never null
+//   SDL_Texture* t = cache.Get("Sprites/tomato", 96, 96);   // never null; exact size
+//   SDL_Texture* f = cache.GetForFrame("Sprites/tomato", 101, 101);  // may be the 96 one
 //   cache.EndFrame();                                      // frees what went unused
+//   if (cache.PrepareAhead(4.0)) redraw();                 // between frames
 #pragma once
 
 #include "engine/sdl/SdlHandles.h"
@@ -15,6 +22,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace fs {
 
@@ -26,7 +34,21 @@ public:
     SDL_Texture* Get(const std::string& resource, int width, int height);
     bool IsPlaceholder(const SDL_Texture* t) const { return t == placeholder_.get(); }
     SDL_Texture* placeholder() const { return placeholder_.get(); }
-    // Drops textures that were not drawn for a while.
+    // For drawing a frame: as Get, but a picture rasterised at another size already is
+    // drawn from that raster while the wanted size waits for PrepareAhead.
+    SDL_Texture* GetForFrame(const std::string& resource, int width, int height);
+    // Rasterises waiting sizes until budgetMs of wall time is spent (at least one); true when it
+    // made one that the picture on screen should now be drawn with.
+    bool PrepareAhead(double budgetMs);
+    bool hasWork() const { return !queue_.empty(); }
+    // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead.
+    void Foresee(const std::string& resource, int width, int height);
+    // Rasterisations (each with its texture upload) so far: those on the frame path and
+    // those made ahead.
+    std::uint64_t rasterisedInFrames() const { return rasterisedInFrames_; }
+    std::uint64_t rasterisedAhead() const { return rasterisedAhead_; }
+    // Drops textures that were not drawn for a while (the last raster of a picture is
+    // kept, so a picture seen before is never rasterised on the frame path again).
     void EndFrame();
     // While the window is being resized: a picture rasterised at any size already is
     // drawn scaled instead of rasterised again for every new size. Clear ends it.
@@ -57,6 +79,8 @@ private:
     };
 
     SDL_Texture* Load(const std::string& resource, int w, int h);
+    SDL_Texture* StandIn(const std::string& resource, int w, int h);
+    void Want(const std::string& resource, int w, int h);
     SDL_Texture* AnySize(const std::string& resource);
     SdlSurface Rasterise(const std::string& file, const std::string& bytes, int w, int h);
     const std::string* FileBytes(const std::string& resource, std::string& file);
@@ -71,6 +95,15 @@ private:
     std::unordered_map<std::string, std::string> bytes_; // file contents by resource
     std::unordered_map<std::string, float> aspect_;      // width / height of each picture
     std::unordered_set<std::string> failed_;
+    // Sizes drawn with a stand-in: how many frames in a row each was asked for.
+    struct Standing {
+        int frames = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<Key, Standing, KeyHash> standing_;
+    std::vector<Key> queue_; // sizes PrepareAhead will rasterise
+    std::uint64_t rasterisedInFrames_ = 0;
+    std::uint64_t rasterisedAhead_ = 0;
     SdlTexture placeholder_;
 };
 

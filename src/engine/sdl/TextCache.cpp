@@ -31,17 +31,102 @@ std::size_t CountCodePoints(const std::string& s) {
 }
 } // namespace
 
-const TextBlock& TextCache::Get(const std::string& text, const Font& font, int pixels,
-                                int wrapWidth, int hAlign) {
-    // Beyond this a line would not fit in a texture; such text is drawn at this size.
-    constexpr int kMaxPixels = 1024;
-    pixels = std::clamp(pixels, 1, kMaxPixels);
+namespace {
+// Beyond this a line would not fit in a texture; such text is drawn at this size.
+constexpr int kMaxPixels = 1024;
+// A size asked for this many frames in a row is where a text rests: worth laying out.
+constexpr int kRestingFrames = 12;
+
+double WallMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
+
+std::string TextCache::KeyOf(const std::string& text, const Font& font, int pixels, int wrapWidth,
+                             int hAlign) {
     std::string key = font.family;
     key += '\x1f' + std::to_string(pixels) + '\x1f' + std::to_string(wrapWidth) + '\x1f' +
            std::to_string(hAlign) + '\x1f';
     key += text;
+    return key;
+}
+
+const TextBlock& TextCache::Get(const std::string& text, const Font& font, int pixels,
+                                int wrapWidth, int hAlign) {
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    const std::string key = KeyOf(text, font, pixels, wrapWidth, hAlign);
     if (TextBlock* b = blocks_.Get(key)) return *b;
+    ++made_;
     return blocks_.Put(key, Make(text, font, pixels, wrapWidth, hAlign));
+}
+
+const TextBlock* TextCache::GetForFrame(const void* owner, const std::string& text,
+                                        const Font& font, int pixels, int wrapWidth, int hAlign,
+                                        float& scale) {
+    scale = 1;
+    if (!owner) return &Get(text, font, pixels, wrapWidth, hAlign);
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    std::string key = KeyOf(text, font, pixels, wrapWidth, hAlign);
+    Shown& shown = shown_[owner];
+    if (TextBlock* b = blocks_.Get(key)) {
+        shown.key = std::move(key);
+        shown.text = text;
+        shown.pixels = pixels;
+        shown.frame = frame_;
+        shown.nextFrames = 0;
+        return b;
+    }
+    TextBlock* before = shown.key.empty() ? nullptr : blocks_.Get(shown.key);
+    shown.frame = frame_;
+    if (before && shown.text == text) {
+        // Only the size changed (a pop, a scaled panel): the old block, scaled, until
+        // the size has held for a while.
+        if (shown.nextKey == key) {
+            if (++shown.nextFrames == kRestingFrames)
+                Want({key, text, font, pixels, wrapWidth, hAlign});
+        } else {
+            shown.nextKey = key;
+            shown.nextFrames = 1;
+        }
+    } else {
+        Want({key, text, font, pixels, wrapWidth, hAlign});
+    }
+    if (before) scale = static_cast<float>(pixels) / static_cast<float>(std::max(1, shown.pixels));
+    return before;
+}
+
+void TextCache::Foresee(const std::string& text, const Font& font, int pixels, int wrapWidth,
+                        int hAlign) {
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    std::string key = KeyOf(text, font, pixels, wrapWidth, hAlign);
+    if (blocks_.Get(key)) return;
+    Want({std::move(key), text, font, pixels, wrapWidth, hAlign});
+}
+
+void TextCache::Want(Wanted w) {
+    for (const Wanted& q : queue_)
+        if (q.key == w.key) return;
+    queue_.push_back(std::move(w));
+}
+
+bool TextCache::PrepareAhead(double budgetMs) {
+    const double start = WallMs();
+    bool made = false;
+    while (!queue_.empty() && (!made || WallMs() - start < budgetMs)) {
+        Wanted w = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        if (blocks_.Get(w.key)) continue;
+        blocks_.Put(w.key, Make(w.text, w.font, w.pixels, w.wrapWidth, w.hAlign));
+        made = true;
+    }
+    return made;
+}
+
+void TextCache::EndFrame() {
+    // An owner not drawn this frame is gone or hidden: what it showed is forgotten.
+    std::erase_if(shown_, [&](const auto& kv) { return kv.second.frame != frame_; });
+    ++frame_;
 }
 
 TTF_Font* TextCache::FontFor(const TextRun& run, const Font& font, int pixels) {

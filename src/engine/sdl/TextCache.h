@@ -4,9 +4,17 @@
 // width, alignment) in a bounded cache. Rendered white; the colour is a vertex tint at
 // draw time, so a fading label does not render again every frame.
 //
+// On the frame path GetForFrame lays nothing out: a text it has not made yet is queued
+// for PrepareAhead (between frames) and its owner shows what it showed before (scaled to
+// the new size when only the size changed) or, new on screen, nothing for that frame.
+//
 //   TextCache texts(renderer, fonts);
 //   const TextBlock& b = texts.Get("炸鍋站", Font{}, 40, 0, 1);
 //   for (const TextPiece& p : b.pieces) Draw(p.texture.get(), p.x, p.y, p.w, p.h);
+//   float scale = 1;
+//   if (const TextBlock* f = texts.GetForFrame(label, "12", Font{}, 40, 0, 1, scale)) ...
+//   texts.EndFrame();
+//   texts.PrepareAhead(4.0);                               // between frames
 #pragma once
 
 #include "engine/Font.h"
@@ -14,7 +22,9 @@
 #include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlHandles.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fs {
@@ -47,7 +57,23 @@ public:
     // The size Get's block would have, found without rendering (the renderer may be null
     // for this alone): what a layout check measures a translation with.
     TextExtent Extent(const std::string& text, const Font& font, int pixels, int wrapWidth);
-    void Clear() { blocks_.Clear(); }
+    // Null when the owner has nothing to show yet; scale is what to draw the block at.
+    const TextBlock* GetForFrame(const void* owner, const std::string& text, const Font& font,
+                                 int pixels, int wrapWidth, int hAlign, float& scale);
+    void EndFrame();
+    // Lays out waiting texts until budgetMs of wall time is spent (at least one); true
+    // when it made one.
+    bool PrepareAhead(double budgetMs);
+    bool hasWork() const { return !queue_.empty(); }
+    // A text that will be shown (a hidden panel's): for PrepareAhead.
+    void Foresee(const std::string& text, const Font& font, int pixels, int wrapWidth, int hAlign);
+    void Clear() {
+        blocks_.Clear();
+        shown_.clear();
+        queue_.clear();
+    }
+    // Blocks laid out, shaped and uploaded inside frames so far.
+    std::uint64_t made() const { return made_; }
     std::size_t size() const { return blocks_.size(); }
 
 private:
@@ -66,7 +92,28 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    LruCache<std::string, TextBlock> blocks_{160};
+    static std::string KeyOf(const std::string& text, const Font& font, int pixels, int wrapWidth,
+                             int hAlign);
+    struct Wanted {
+        std::string key, text;
+        Font font;
+        int pixels, wrapWidth, hAlign;
+    };
+    // What an owner showed last, and a size it has been asked for since.
+    struct Shown {
+        std::string key, text;
+        int pixels = 0;
+        std::uint64_t frame = 0;
+        std::string nextKey;
+        int nextFrames = 0;
+    };
+    void Want(Wanted w);
+
+    LruCache<std::string, TextBlock> blocks_{512};
+    std::unordered_map<const void*, Shown> shown_;
+    std::vector<Wanted> queue_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 } // namespace fs

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -71,6 +72,40 @@ TEST_F(SdlBackendTest, StillWorldIsDrawnOnceAndChangesAreDrawn) {
     Frame();
     EXPECT_TRUE(sdl->drewLastRender());
     EXPECT_EQ(sdl->framesPresented(), 2u);
+}
+
+// A scripted scene once it is up: a sprite flying out to twice its size and back, a
+// hidden panel shown, a counter counting. The frames only draw; the gaps between them
+// rasterise and lay out, and the screen is drawn again once they have.
+TEST_F(SdlBackendTest, NoRasterisingOrTextLayoutInsideFramesOnceTheSceneIsUp) {
+    GameObject& canvas = *engine->world().Find("Canvas");
+    UIText& counter = engine->world().CreateObject("Counter", &canvas).AddComponent<UIText>();
+    counter.size = {300, 80};
+    counter.fontSize = 40;
+    counter.text = "0";
+    GameObject& panel = engine->world().CreateObject("Panel", &canvas);
+    panel.AddComponent<UIImage>().sprite = "Sprites/Demo/plate";
+    panel.GetComponent<UIImage>()->size = {200, 200};
+    panel.SetActive(false);
+
+    Frame(); // the scene is set up here
+    const std::uint64_t afterSetUp = sdl->slowWorkInFrames();
+    bool redrawnAfterPreparing = false;
+    for (int i = 0; i < 240; ++i) {
+        const float u = static_cast<float>(i % 60) / 60.0f;
+        const float scale = 1.0f + (u < 0.5f ? u : 1.0f - u) * 2.0f;
+        tomato->transform().localScale = {scale, scale, 1};
+        counter.text = std::to_string(i / 20);
+        if (i == 100) panel.SetActive(true);
+        Frame();
+        if (sdl->hasWorkAhead()) {
+            sdl->PrepareAhead(1000);
+            Frame(); // the same world: drawn again only because something was made
+            redrawnAfterPreparing = redrawnAfterPreparing || sdl->drewLastRender();
+        }
+    }
+    EXPECT_EQ(sdl->slowWorkInFrames(), afterSetUp);
+    EXPECT_TRUE(redrawnAfterPreparing);
 }
 
 TEST_F(SdlBackendTest, ScreenshotIsTheWindowAndIsWrittenEvenWhenNothingMoved) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace fs {
@@ -88,6 +89,36 @@ TEST_F(SvgCacheTest, TextureCoversTheDrawnSize) {
     SvgCache cache(renderer.get());
     for (const SizeCase& c : cases)
         EXPECT_EQ(SizeOf(cache.Get(c.picture, c.w, c.h)), c.expected) << c.picture << " " << c.w;
+}
+
+// A food flying to a plate grows to twice its size and a pop overshoots: once the picture
+// has been seen, the frames draw it from the rasters there are and only the gaps between
+// frames rasterise, the largest size at once, and a new size it comes to rest at.
+TEST_F(SvgCacheTest, AnAnimatedScaleRasterisesOnlyBetweenFramesOnceThePictureIsKnown) {
+    SvgCache cache(renderer.get());
+    const std::string tomato = "Sprites/Demo/tomato";
+    auto frame = [&](int size) {
+        SDL_Texture* t = cache.GetForFrame(tomato, size, size);
+        EXPECT_FALSE(cache.IsPlaceholder(t));
+        cache.EndFrame();
+        cache.PrepareAhead(1000);
+        return t;
+    };
+    EXPECT_EQ(SizeOf(frame(96)), (Vector2{96, 96})); // first sight: nothing to stand in
+    for (int step = 0; step <= 50; ++step)           // the flight, 1x to 2x
+        frame(96 + 96 * step / 50);
+    for (int step = 0; step <= 20; ++step) // a pop: up 1.2x and back
+        frame(96 + 19 * (10 - std::abs(10 - step)) / 10);
+    EXPECT_EQ(cache.rasterisedInFrames(), 1u);
+    EXPECT_EQ(SizeOf(cache.GetForFrame(tomato, 190, 190)), (Vector2{192, 192}));
+
+    // At rest at a new size, it gets its own sharp raster after a few frames.
+    Vector2 last;
+    for (int i = 0; i < 30; ++i)
+        last = SizeOf(frame(150));
+    EXPECT_EQ(last, (Vector2{152, 152}));
+    EXPECT_EQ(cache.rasterisedInFrames(), 1u);
+    EXPECT_GE(cache.rasterisedAhead(), 2u);
 }
 
 TEST_F(SvgCacheTest, BadPicturesGetOneLogLineAndThePlaceholder) {

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Our frames beside a bare SDL2 loop's, in one run, under Xvfb at 1280x720 with the
+# default renderer (Mesa's llvmpipe there): the bare loop drawing 200 rotated SVG sprites
+# and two text lines for a minute, the game playing adventure with the built-in player
+# for the given minutes, then the bare loop again (a busy machine shows as a gap between
+# the two bare rows). Then the start-up and idle figures of both.
+#
+#   bench/frame_bench.sh [BUILD_DIR] [MINUTES]     (default build/release, 10 minutes)
+#   bench/frame_bench.sh --quick [BUILD_DIR]       (2 minutes, for a quick check)
+#   BEFORE=/path/to/old/build bench/frame_bench.sh (adds the old build's game row)
+#
+# Columns, per drawn frame after the first second (warm-up): wall median, p99 and max;
+# frames over 16.7 ms; CPU median of all threads (update + draw + present), and the whole
+# process's CPU over the run divided by the frames (start-up and work between frames
+# included); slow work (rasterising, text shaping, texture uploads) done inside frames.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes=10
+if [ "${1:-}" = --quick ]; then
+  minutes=2
+  shift
+fi
+build=${1:-build/release}
+minutes=${2:-$minutes}
+game=$build/frying-station
+bare=$build/bench/bare_sdl_loop
+for f in "$game" "$bare"; do
+  [ -x "$f" ] || { echo "frame_bench: build $f first" >&2; exit 2; }
+done
+command -v xvfb-run >/dev/null || { echo "frame_bench: xvfb-run is not installed" >&2; exit 2; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export SDL_AUDIODRIVER=dummy
+unset SDL_RENDER_DRIVER
+frames=$((minutes * 3600))
+
+x() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+field() {
+  local v=""
+  [ -s "$1" ] && v=$(grep -o "\"$2\": [^,}]*" "$1" | head -1 | sed 's/.*: //')
+  echo "${v:-n/a}"
+}
+per_frame() { # process CPU over the run / frames
+  awk -v c="$(field "$1" process_cpu_ms)" -v f="$(field "$1" frames)" \
+    'BEGIN { if (f + 0 > 0 && c != "n/a") printf "%.2f", c / f; else print "n/a" }'
+}
+header() {
+  printf '%-34s %7s %8s %8s %8s %6s %8s %8s %5s\n' "run (1280x720, llvmpipe)" frames \
+    wall_med wall_p99 wall_max over16 cpu_med cpu_avg slow
+}
+row() {
+  printf '%-34s %7s %8s %8s %8s %6s %8s %8s %5s\n' "$1" "$(field "$2" frames)" \
+    "$(field "$2" frame_wall_median_ms)" "$(field "$2" frame_wall_p99_ms)" \
+    "$(field "$2" frame_wall_max_after_warmup_ms)" "$(field "$2" frames_over_16_7ms_after_warmup)" \
+    "$(field "$2" frame_cpu_median_ms)" "$(per_frame "$2")" "$(field "$2" slow_work_after_warmup)"
+}
+game_run() { # BINARY STATS
+  x "$1" --fullscreen --mode adventure --autoplay --frames "$frames" --stats "$2" \
+    --data-dir "$out/data-$(basename "$2")" >/dev/null 2>&1 || true
+}
+
+x "$bare" --fullscreen --sprites 200 --frames 3600 --stats "$out/bare1.json" >/dev/null 2>&1 || true
+game_run "$game" "$out/game.json"
+if [ -n "${BEFORE:-}" ] && [ -x "$BEFORE/frying-station" ]; then
+  game_run "$BEFORE/frying-station" "$out/before.json"
+fi
+x "$bare" --fullscreen --sprites 200 --frames 3600 --stats "$out/bare2.json" >/dev/null 2>&1 || true
+
+header
+row "bare SDL loop, 200 sprites" "$out/bare1.json"
+row "game, adventure, ${minutes} min autoplay" "$out/game.json"
+[ -s "$out/before.json" ] && row "  the same, BEFORE build" "$out/before.json"
+row "bare SDL loop again" "$out/bare2.json"
+ratio() {
+  awk -v a="$(field "$1" "$3")" -v b="$(field "$2" "$3")" \
+    'BEGIN { if (a != "n/a" && b != "n/a" && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'
+}
+echo "wall median, game / bare (first run): $(ratio "$out/game.json" "$out/bare1.json" frame_wall_median_ms)x" \
+  "(target <= 1.2); CPU median: $(ratio "$out/game.json" "$out/bare1.json" frame_cpu_median_ms)x (target <= 1)"
+
+# Start-up: process start to the first presented frame, windowed (no fullscreen wait for a
+# window manager that is not there), median of 3.
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "n/a" }'; }
+xw() { xvfb-run -a -s "-screen 0 1506x848x24" "$@"; }
+for i in 1 2 3; do
+  xw "$game" --frames 30 --stats "$out/start$i.json" --data-dir "$out/data-start" >/dev/null 2>&1 || true
+  field "$out/start$i.json" first_frame_ms
+done | grep -v n/a | median >"$out/first" || true
+for i in 1 2 3; do
+  xw "$bare" --sprites 200 --frames 30 --stats "$out/bstart$i.json" >/dev/null 2>&1 || true
+  field "$out/bstart$i.json" first_frame_ms
+done | grep -v n/a | median >"$out/bfirst" || true
+echo "first drawn frame from process start, ms: game $(cat "$out/first"), bare loop $(cat "$out/bfirst") (target <= 250)"
+
+# Idle: CPU the menu takes over 10 s once it has settled.
+x sh -c 'echo $$ > "$0"; exec "$@"' "$out/pid" "$game" --data-dir "$out/data-idle" >/dev/null 2>&1 &
+runner=$!
+sleep 4
+idle="n/a"
+pid=$(cat "$out/pid" 2>/dev/null || true)
+if [ -n "$pid" ] && [ -r "/proc/$pid/stat" ]; then
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  sleep 10
+  b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  idle=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.1f", d / hz / 10 * 100 }')
+  kill "$pid" 2>/dev/null || true
+fi
+wait "$runner" 2>/dev/null || true
+echo "idle CPU on the menu, % of a core: $idle (target <= 2)"
+echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
