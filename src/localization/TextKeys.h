@@ -74,10 +74,6 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "shop_confirm",
     "shop_cancel",
     "shop_open", // the kitchen's shop button
-    // Helper chef's plate-removal screen.
-    "help_prompt",
-    "help_confirm",
-    "help_cancel",
     // The desktop's advert: a card of our own between games.
     "ads_thanks",
     "ads_own_card",
