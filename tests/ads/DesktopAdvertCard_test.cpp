@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ namespace {
 
 std::unique_ptr<KeyValueStore> TutorialsSeen() {
     auto store = std::make_unique<MemoryStore>();
-    store->SetInt("RegT", 1);
-    store->SetInt("AdvT", 1);
+    testing::MarkTutorialsSeen(*store);
     return store;
 }
 

@@ -14,6 +14,7 @@
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
 #include "scenes/Scenes.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ protected:
         auto backend = std::make_unique<AutoplayBackend>(std::move(inner), "classic", 3);
         auto store = std::make_unique<MemoryStore>();
         // Both tutorials seen: this is about the chef, not the first game's lessons.
-        store->SetInt("RegT", 1);
-        store->SetInt("AdvT", 1);
+        testing::MarkTutorialsSeen(*store);
         engine = std::make_unique<Engine>(std::move(backend), std::move(store));
         RegisterScenes(engine->world(), {});
         engine->world().LoadScene(kStartScene);

@@ -8,6 +8,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
 #include "social/SocialSystem.h"
+#include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ TEST(AutoplayRatePanel, PutsThePanelOffAndGoesOnToPlay) {
     Platform::ClearOpenedURLs();
     Random::Seed(7);
     auto store = std::make_unique<MemoryStore>();
-    store->SetInt("RegT", 1);
-    store->SetInt("AdvT", 1);
+    testing::MarkTutorialsSeen(*store);
     auto backend =
         std::make_unique<AutoplayBackend>(std::make_unique<HeadlessBackend>(), "classic", 7);
     AutoplayBackend& autoplay = *backend;

@@ -106,8 +106,7 @@ TEST_F(SocialScreens, ADesktopShareSaysTheLinkWasCopiedForAMoment) {
 }
 
 TEST_F(SocialScreens, TheEndPanelOffersTheStarUntilThePlayerAnswered) {
-    engine->store().SetInt("RegT", 1);
-    engine->store().SetInt("AdvT", 1);
+    testing::MarkTutorialsSeen(engine->store());
     TickSeconds(0.2);
     ChooseMode("classic");
     Tick();
