@@ -15,6 +15,7 @@
 # included); slow work (rasterising, text shaping, texture uploads) done inside frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/idle_cpu.sh
 minutes=10
 if [ "${1:-}" = --quick ]; then
   minutes=2
@@ -96,17 +97,7 @@ echo "first drawn frame from process start, ms: game $(cat "$out/first"), bare l
 # Idle: CPU the menu takes over 10 s once it has settled.
 x sh -c 'echo $$ > "$0"; exec "$@"' "$out/pid" "$game" --data-dir "$out/data-idle" >/dev/null 2>&1 &
 runner=$!
-sleep 4
-idle="n/a"
-pid=$(cat "$out/pid" 2>/dev/null || true)
-if [ -n "$pid" ] && [ -r "/proc/$pid/stat" ]; then
-  hz=$(getconf CLK_TCK)
-  a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-  sleep 10
-  b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-  idle=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.1f", d / hz / 10 * 100 }')
-  kill "$pid" 2>/dev/null || true
-fi
+idle=$(idle_cpu "$out/pid")
 wait "$runner" 2>/dev/null || true
 echo "idle CPU on the menu, % of a core: $idle (target <= 2)"
 echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

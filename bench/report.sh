@@ -11,6 +11,7 @@
 # they read "n/a".
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/idle_cpu.sh
 build=${1:-build/release}
 game=$build/frying-station
 bench=$build/bench/fs_bench
@@ -92,16 +93,7 @@ if [ $have_x = yes ]; then
   x sh -c 'echo $$ > "$0"; exec "$@"' "$out/pid" "$game" --data-dir "$out/data" \
     >/dev/null 2>&1 &
   runner=$!
-  sleep 4
-  pid=$(cat "$out/pid" 2>/dev/null || true)
-  if [ -n "$pid" ] && [ -r "/proc/$pid/stat" ]; then
-    hz=$(getconf CLK_TCK)
-    a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    sleep 10
-    b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-    idle=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.1f", d / hz / 10 * 100 }')
-    kill "$pid" 2>/dev/null || true
-  fi
+  idle=$(idle_cpu "$out/pid")
   wait "$runner" 2>/dev/null || true
 fi
 
