@@ -1,6 +1,7 @@
 #include "autoplay/SoakRun.h"
 
 #include "autoplay/AutoplayBackend.h"
+#include "autoplay/HeapInUse.h"
 #include "autoplay/MonkeyBackend.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
@@ -82,6 +83,7 @@ SoakRun::Memory SoakRun::ReadMemory() {
         if (line.starts_with("VmRSS:")) m.rssKiB = KiBOf(line);
         if (line.starts_with("RssAnon:")) m.anonKiB = KiBOf(line);
     }
+    m.heapKiB = HeapInUseKiB();
     return m;
 }
 
@@ -120,8 +122,8 @@ void SoakRun::TakeSample(long long seconds) {
     const Memory m = ReadMemory();
     samples_.push_back({seconds, m});
     Log::Write("soak: t=" + std::to_string(seconds) + " rss_kib=" + std::to_string(m.rssKiB) +
-               " anon_kib=" + std::to_string(m.anonKiB) + " games=" + std::to_string(gamesOver_) +
-               " plates=" + std::to_string(Plates()));
+               " anon_kib=" + std::to_string(m.anonKiB) + " heap_kib=" + std::to_string(m.heapKiB) +
+               " games=" + std::to_string(gamesOver_) + " plates=" + std::to_string(Plates()));
 }
 
 void SoakRun::Summary(double wallSeconds) const {
@@ -135,18 +137,20 @@ void SoakRun::Summary(double wallSeconds) const {
         warmSeen = true;
         peak.rssKiB = std::max(peak.rssKiB, s.memory.rssKiB);
         peak.anonKiB = std::max(peak.anonKiB, s.memory.anonKiB);
+        peak.heapKiB = std::max(peak.heapKiB, s.memory.heapKiB);
     }
     const AutoplayStats& stats = player_->player().stats();
-    char line[512];
+    char line[640];
     std::snprintf(line, sizeof line,
                   "soak: done t=%lld ticks=%lld wall_s=%.1f games=%d games_started=%d plates=%d "
                   "autoplay_turns=%d stalled=%d monkey_turns=%d quits_ignored=%d "
                   "rss_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
-                  "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
+                  "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
+                  "heap_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
                   tick_ / kTicksPerSecond, tick_, wallSeconds, gamesOver_, stats.gamesStarted,
                   Plates(), playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
                   warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB, peak.anonKiB,
-                  last.anonKiB);
+                  last.anonKiB, first.heapKiB, warm.heapKiB, peak.heapKiB, last.heapKiB);
     Log::Write(line);
     std::cout << line << "\n";
 }

@@ -2,8 +2,8 @@
 // built-in player plays game after game in every mode; now and then the monkey takes the
 // screen for a minute or two of random storms and back keys and leaves it wherever it
 // ends up, and the player has to find its way back. Every ten game minutes one line gives
-// the memory in use:
-//   soak: t=600 rss_kib=41234 anon_kib=20480 games=3 plates=57
+// the memory in use (resident, anonymous pages, and the live heap the allocator counts):
+//   soak: t=600 rss_kib=41234 anon_kib=20480 heap_kib=1830 games=3 plates=57
 // and at the end a summary. Exit status 1 when the player once failed to get anywhere
 // (no plate served, no game started) in a whole turn of its own.
 #pragma once
@@ -33,6 +33,7 @@ public:
     struct Memory {
         long long rssKiB = 0;
         long long anonKiB = 0;
+        long long heapKiB = 0;
     };
     static Memory ReadMemory();
 
