@@ -8,10 +8,10 @@
 // (no plate served, no game started) in a whole turn of its own.
 #pragma once
 
+#include "autoplay/SoakMemory.h"
 #include "engine/SplitMix64.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace fs {
 
@@ -30,18 +30,7 @@ public:
 
     int Run();
 
-    struct Memory {
-        long long rssKiB = 0;
-        long long anonKiB = 0;
-        long long heapKiB = 0;
-    };
-    static Memory ReadMemory();
-
 private:
-    struct Sample {
-        long long seconds;
-        Memory memory;
-    };
     void BeginTurn(bool monkey);
     // The player's turn ends: did it get anywhere?
     void EndPlayerTurn();
@@ -78,7 +67,7 @@ private:
     int stalledTurns_ = 0;
     int turnPlates_ = 0;
     int turnGames_ = 0;
-    std::vector<Sample> samples_;
+    SoakMemorySummary memory_;
 };
 
 } // namespace fs
