@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 // The sanitizer runtime's own count; GCC ships the runtime but not its interface headers.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace fs {
@@ -17,7 +18,7 @@ long long HeapInUseKiB() {
     } else {
         // Small blocks from the arenas plus the big ones mapped on their own.
         const struct mallinfo2 info = mallinfo2();
-        bytes = static_cast<long long>(info.uordblks + info.hblkhd);
+        bytes = static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
     }
     return bytes / 1024;
 }
