@@ -10,12 +10,9 @@
 #include "game/Game.h"
 #include "game/GameStats.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace fs {
@@ -27,17 +24,10 @@ constexpr long long kSampleSeconds = 600;
 constexpr long long kWarmUpSeconds = 3600;
 // A turn cut short by the end of the run is too short to judge.
 constexpr long long kShortestJudgedTurn = 240;
-
-long long KiBOf(const std::string& line) {
-    std::istringstream in(line.substr(line.find(':') + 1));
-    long long v = 0;
-    in >> v;
-    return v;
-}
 } // namespace
 
 SoakRun::SoakRun(Engine& engine, long long seconds, std::uint64_t seed)
-    : engine_(engine), seconds_(seconds), random_(seed ^ 0x736f616bULL) {
+    : engine_(engine), seconds_(seconds), random_(seed ^ 0x736f616bULL), memory_(kWarmUpSeconds) {
     player_ = FindInChain<AutoplayBackend>(engine.backend());
     monkey_ = FindInChain<MonkeyBackend>(engine.backend());
     headless_ = FindInChain<HeadlessBackend>(engine.backend());
@@ -74,17 +64,6 @@ int SoakRun::Plates() const {
     return platesOfPastGames_ + (gameUnderWay_ ? GameStats::GetPlatesCount() : 0);
 }
 
-SoakRun::Memory SoakRun::ReadMemory() {
-    Memory m;
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.starts_with("VmRSS:")) m.rssKiB = KiBOf(line);
-        if (line.starts_with("RssAnon:")) m.anonKiB = KiBOf(line);
-    }
-    return m;
-}
-
 long long SoakRun::RandomTicks(long long minSeconds, long long maxSeconds) {
     return random_.Range(minSeconds, maxSeconds + 1) * kTicksPerSecond;
 }
@@ -117,36 +96,30 @@ void SoakRun::EndPlayerTurn() {
 }
 
 void SoakRun::TakeSample(long long seconds) {
-    const Memory m = ReadMemory();
-    samples_.push_back({seconds, m});
+    const SoakMemory m = SoakMemory::Now();
+    memory_.Add(seconds, m);
     Log::Write("soak: t=" + std::to_string(seconds) + " rss_kib=" + std::to_string(m.rssKiB) +
-               " anon_kib=" + std::to_string(m.anonKiB) + " games=" + std::to_string(gamesOver_) +
-               " plates=" + std::to_string(Plates()));
+               " anon_kib=" + std::to_string(m.anonKiB) + " heap_kib=" + std::to_string(m.heapKiB) +
+               " games=" + std::to_string(gamesOver_) + " plates=" + std::to_string(Plates()));
 }
 
 void SoakRun::Summary(double wallSeconds) const {
-    const Memory first = samples_.empty() ? Memory{} : samples_.front().memory;
-    const Memory last = samples_.empty() ? Memory{} : samples_.back().memory;
-    Memory warm = last, peak;
-    bool warmSeen = false;
-    for (const Sample& s : samples_) {
-        if (s.seconds < kWarmUpSeconds) continue;
-        if (!warmSeen) warm = s.memory;
-        warmSeen = true;
-        peak.rssKiB = std::max(peak.rssKiB, s.memory.rssKiB);
-        peak.anonKiB = std::max(peak.anonKiB, s.memory.anonKiB);
-    }
+    const SoakMemory& first = memory_.first();
+    const SoakMemory& warm = memory_.warm();
+    const SoakMemory& peak = memory_.peak();
+    const SoakMemory& last = memory_.last();
     const AutoplayStats& stats = player_->player().stats();
-    char line[512];
+    char line[640];
     std::snprintf(line, sizeof line,
                   "soak: done t=%lld ticks=%lld wall_s=%.1f games=%d games_started=%d plates=%d "
                   "autoplay_turns=%d stalled=%d monkey_turns=%d quits_ignored=%d "
                   "rss_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
-                  "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
+                  "anon_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld "
+                  "heap_kib first=%lld warm=%lld peak_after_warm=%lld last=%lld",
                   tick_ / kTicksPerSecond, tick_, wallSeconds, gamesOver_, stats.gamesStarted,
                   Plates(), playerTurns_, stalledTurns_, monkeyTurns_, quits_, first.rssKiB,
                   warm.rssKiB, peak.rssKiB, last.rssKiB, first.anonKiB, warm.anonKiB, peak.anonKiB,
-                  last.anonKiB);
+                  last.anonKiB, first.heapKiB, warm.heapKiB, peak.heapKiB, last.heapKiB);
     Log::Write(line);
     std::cout << line << "\n";
 }

@@ -2,16 +2,16 @@
 // built-in player plays game after game in every mode; now and then the monkey takes the
 // screen for a minute or two of random storms and back keys and leaves it wherever it
 // ends up, and the player has to find its way back. Every ten game minutes one line gives
-// the memory in use:
-//   soak: t=600 rss_kib=41234 anon_kib=20480 games=3 plates=57
+// the memory in use (resident, anonymous pages, and the live heap the allocator counts):
+//   soak: t=600 rss_kib=41234 anon_kib=20480 heap_kib=1830 games=3 plates=57
 // and at the end a summary. Exit status 1 when the player once failed to get anywhere
 // (no plate served, no game started) in a whole turn of its own.
 #pragma once
 
+#include "autoplay/SoakMemory.h"
 #include "engine/SplitMix64.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace fs {
 
@@ -30,17 +30,7 @@ public:
 
     int Run();
 
-    struct Memory {
-        long long rssKiB = 0;
-        long long anonKiB = 0;
-    };
-    static Memory ReadMemory();
-
 private:
-    struct Sample {
-        long long seconds;
-        Memory memory;
-    };
     void BeginTurn(bool monkey);
     // The player's turn ends: did it get anywhere?
     void EndPlayerTurn();
@@ -77,7 +67,7 @@ private:
     int stalledTurns_ = 0;
     int turnPlates_ = 0;
     int turnGames_ = 0;
-    std::vector<Sample> samples_;
+    SoakMemorySummary memory_;
 };
 
 } // namespace fs

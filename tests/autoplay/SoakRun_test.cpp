@@ -1,5 +1,6 @@
 #include "autoplay/SoakRun.h"
 
+#include "autoplay/HeapInUse.h"
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
 #include "support/TutorialsSeen.h"
@@ -39,20 +40,40 @@ TEST(SoakRun, AFewHoursOfPlayAndStormsEndCleanly) {
     EXPECT_GE(std::stoi(m[3]), 200); // plates served
     EXPECT_GE(std::stoi(m[5]), 10);  // monkey turns
 
-    // One sample every ten game minutes; after the first hour the memory stays put.
-    std::vector<long long> anon;
+    // One sample every ten game minutes; after the first hour the memory stays put. The
+    // live heap is the allocator's own count, the same in every run of the seed: a leak
+    // lifts it. The anonymous pages follow it only loosely: under the sanitizer they hold
+    // its quarantine of freed blocks (a quarter of a gigabyte, full late in the first
+    // hour) and drop whenever its allocator, on a wall-clock timer, hands free pages back.
+    // So the middle sample of the hour after the warm-up is set against that of the last
+    // hour, and a single sample may swing either way.
+    struct Sample {
+        long long anonKiB;
+        long long heapKiB;
+    };
+    std::vector<Sample> samples;
     std::istringstream log(ReadWholeFile(tmp / "soak.log"));
-    const std::regex sample("soak: t=(\\d+) rss_kib=\\d+ anon_kib=(\\d+) .*");
+    const std::regex sample("soak: t=(\\d+) rss_kib=\\d+ anon_kib=(\\d+) heap_kib=(\\d+) .*");
     for (std::string line; std::getline(log, line);)
         if (std::regex_match(line, m, sample) && std::stoll(m[1]) >= 3600)
-            anon.push_back(std::stoll(m[2]));
-    ASSERT_EQ(anon.size(), 19u);
-    // Under the sanitizer its own quarantine swings a single sample by some 25 MB, so the
-    // peaks of the first and the last hour are compared: a leak lifts the peak, the swing
-    // does not.
-    const long long warm = *std::max_element(anon.begin(), anon.begin() + 6);
-    const long long last = *std::max_element(anon.end() - 6, anon.end());
-    EXPECT_LE(last - warm, warm / 20) << "anonymous memory peak " << warm << " KiB -> " << last;
+            samples.push_back({std::stoll(m[2]), std::stoll(m[3])});
+    ASSERT_EQ(samples.size(), 19u);
+    const auto median = [&](std::size_t from, long long Sample::*field) {
+        std::vector<long long> v;
+        for (std::size_t i = from; i < from + 7; ++i)
+            v.push_back(samples[i].*field);
+        std::nth_element(v.begin(), v.begin() + 3, v.end());
+        return v[3];
+    };
+    const long long heapWarm = median(0, &Sample::heapKiB);
+    const long long heapLast = median(samples.size() - 7, &Sample::heapKiB);
+    // A few hundred bytes a minute, a plate's worth of objects kept per plate, or a scene
+    // kept per game, is past this; the middle sample of an hour moves by tens of KiB.
+    EXPECT_LE(heapLast - heapWarm, 64) << "live heap " << heapWarm << " KiB -> " << heapLast;
+    const long long anonWarm = median(0, &Sample::anonKiB);
+    const long long anonLast = median(samples.size() - 7, &Sample::anonKiB);
+    EXPECT_LE(anonLast - anonWarm, anonWarm / (kUnderAddressSanitizer ? 4 : 20))
+        << "anonymous memory " << anonWarm << " KiB -> " << anonLast;
 }
 
 } // namespace
