@@ -32,7 +32,7 @@ template <class T> T* Find(World& world, const std::string& name) {
 
 GameObject& BuildPanel(GameObject& canvas, Tutorial& tutorial, const std::string& name,
                        const std::string& key, Vector2 at) {
-    GameObject& card = ui::Panel(canvas, name, at, kCardSize, {1, 1, 1, 1}, "Sprites/UI/panel");
+    GameObject& card = ui::Card(canvas, name, at, kCardSize, 12);
     card.SetActive(false);
     ui::TextLabel(card, "Text", key, {-140, 0}, {720, 170}, 32);
     ui::Button(card, "Continue", "tut_continue", {400, 42}, {250, 72},
