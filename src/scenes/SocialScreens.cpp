@@ -57,12 +57,14 @@ UIButton& KitButton(GameObject& parent, const std::string& name, const std::stri
 
 // The five stars are one control: a press on them is a positive answer.
 void Stars(GameObject& panel) {
-    GameObject& row = ui::Panel(panel, "RateStars", {0, 40}, {720, 140}, {1, 1, 1, 0});
+    // A soft tray holds the five together, so they read as the one control they are.
+    GameObject& row =
+        ui::Panel(panel, "RateStars", {0, 40}, {760, 150}, {1, 1, 1, 1}, "Sprites/UI/hud_pill");
     row.AddComponent<UIButton>();
     row.AddComponent<RateButtonWrapper>();
     auto& light = row.AddComponent<StarScript>();
-    light.normalColor = {0.9f, 0.84f, 0.72f, 1};
-    light.pressedColor = {1.0f, 0.78f, 0.18f, 1};
+    light.normalColor = {1.0f, 0.93f, 0.8f, 1};
+    light.pressedColor = {1.0f, 0.76f, 0.16f, 1};
     constexpr std::array<float, 5> kX{-280, -140, 0, 140, 280};
     for (std::size_t i = 0; i < kX.size(); ++i) {
         GameObject& star = ui::Panel(row, "Star" + std::to_string(i + 1), {kX[i], 0}, {124, 124},
@@ -121,10 +123,13 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
     notice.note = note.gameObject();
     shareButton.onClick.Add(Delegate<>::Bind<&ShareNotice::Shared>(&notice));
 
-    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {350, 290}, {92, 92}, {1, 1, 1, 1},
+    // Under the figures, clear of the title and the card's edge.
+    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {-75, -135}, {92, 92}, {1, 1, 1, 1},
                                      "Sprites/Social/rate_button");
-    // A star alone could be a score; its word says what it does.
-    ui::TextLabel(offerObj, "Caption", "social_menu_rate", {0, -66}, {200, 40}, 30);
+    // A star alone could be a score; its word beside it says what it does.
+    UIText& caption =
+        ui::TextLabel(offerObj, "Caption", "social_menu_rate", {156, 0}, {200, 50}, 34);
+    caption.alignment = TextAnchor::MiddleLeft;
     auto& offerButton = offerObj.AddComponent<UIButton>();
     auto& offer = endPanel.AddComponent<RateOffer>();
     offer.button = offerObj;
