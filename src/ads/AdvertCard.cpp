@@ -74,7 +74,7 @@ AdvertCard& AdvertCard::Build(World& world) {
     GameObject& panel = Picture(backdrop, "Card", {0, 0}, kCard, "Sprites/UI/card_rim");
     const Vector2 face{kCard.x - 2 * kFrame, kCard.y - 2 * kFrame};
     GameObject& paper = Picture(panel, "Face", {0, 2}, face, "Sprites/UI/card_face");
-    Picture(paper, "Stitch", {0, 0}, {face.x - 28, face.y - 28}, "Sprites/UI/card_stitch");
+    Picture(paper, "Stitch", {0, 0}, {face.x - 26, face.y - 26}, "Sprites/UI/card_stitch");
     Picture(panel, "Art", {0, 200}, {440, 200}, "Sprites/UI/thanks_art");
     const Color ink{0.2f, 0.1f, 0.05f, 1};
     card.title = CardText(panel, "Title", {0, 40}, {1100, 120}, 80, ink);

@@ -4,8 +4,6 @@
 #include "localization/TranslatedText.h"
 #include "scenes/ButtonFeel.h"
 
-#include <algorithm>
-
 namespace fs::ui {
 
 GameObject& Canvas(World& world, const std::string& name, int sortOrder) {
@@ -28,14 +26,16 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vect
 GameObject& Card(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
                  float frame) {
     constexpr Color kPlain{1, 1, 1, 1};
-    GameObject& rim = Panel(parent, name, pos, size, kPlain, "Sprites/UI/card_rim");
+    // A long, low card has pictures of its own shape, so its corners stay round.
+    const std::string shape = size.x > 2.5f * size.y ? "_wide" : "";
+    GameObject& rim = Panel(parent, name, pos, size, kPlain, "Sprites/UI/card_rim" + shape);
     // The frame's shadow falls below it, so the face sits a little above the middle.
     const Vector2 face{size.x - 2 * frame, size.y - 2 * frame};
     GameObject& paper =
-        Panel(rim, "Face", {0, frame * 0.15f}, face, kPlain, "Sprites/UI/card_face");
-    const float inset = std::min(frame, 14.0f);
+        Panel(rim, "Face", {0, frame * 0.15f}, face, kPlain, "Sprites/UI/card_face" + shape);
+    const float inset = frame * 0.8f;
     GameObject& stitch = Panel(paper, "Stitch", {0, 0}, {face.x - 2 * inset, face.y - 2 * inset},
-                               kPlain, "Sprites/UI/card_stitch");
+                               kPlain, "Sprites/UI/card_stitch" + shape);
     // The frame alone takes a press on the card; its layers are only looks.
     paper.GetComponent<UIImage>()->raycastTarget = false;
     stitch.GetComponent<UIImage>()->raycastTarget = false;
