@@ -114,6 +114,8 @@ void Food::SetState(FoodState newState) {
         Show(burntSprite, true);
         Show(plateOverlaySprite, false);
         Show(sauceSprite, false);
+        // Held while it burns, its label says so, as that of one taken up burnt does.
+        if (Game::GetSelectedFood().get() == this) FoodSelected(this);
         break;
     case FoodState::THROW_TO_PLATE:
         SetColliderEnabled(false);
