@@ -123,8 +123,8 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
     notice.note = note.gameObject();
     shareButton.onClick.Add(Delegate<>::Bind<&ShareNotice::Shared>(&notice));
 
-    // Under the figures, clear of the title and the card's edge.
-    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {-75, -135}, {92, 92}, {1, 1, 1, 1},
+    // Under the name entry's button, clear of the title and the card's edge.
+    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {-75, -150}, {92, 92}, {1, 1, 1, 1},
                                      "Sprites/Social/rate_button");
     // A star alone could be a score; its word beside it says what it does.
     UIText& caption =
