@@ -112,12 +112,16 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
     auto& share = service.AddComponent<ShareSystem>();
     service.SetActive(true);
 
-    ui::Button(menu, "Rate", "social_menu_rate", {-700, -440}, {380, 100},
-               Delegate<>::Bind<&SocialSystem::OpenRatePanel>(&social));
+    UIButton& rateButton = ui::Button(menu, "Rate", "social_menu_rate", {-700, -440}, {380, 100},
+                                      Delegate<>::Bind<&SocialSystem::OpenRatePanel>(&social));
     UIButton& shareButton = ui::Button(menu, "Share", "social_menu_share", {700, -440}, {380, 100},
                                        Delegate<>::Bind<&ShareSystem::ShareGame>(&share));
     UIText& note = ui::TextLabel(menu, "ShareNote", "social_share_copied", {700, -355}, {460, 56},
                                  36, {1, 0.9f, 0.6f, 1});
+    // Beside the menu's foot in any window: a narrow one would cut them at its sides.
+    ui::KeepToEdge(rateButton.gameObject(), {-1, 0});
+    ui::KeepToEdge(shareButton.gameObject(), {1, 0});
+    ui::KeepToEdge(note.gameObject(), {1, 0});
     note.gameObject().SetActive(false);
     auto& notice = menu.AddComponent<ShareNotice>();
     notice.note = note.gameObject();
