@@ -150,6 +150,15 @@ const std::vector<OptionSpec>& Specs() {
              o.uiMap = v;
              return NeedNonEmpty("--ui-map", v);
          }},
+        {"--fast-forward", "N",
+         "testing aid: in a window, run the first N ticks at full speed without drawing",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--fast-forward needs a whole number >= 0, not '" + v + "'";
+             o.fastForward = n;
+             return std::string();
+         }},
         {"--windowed", nullptr, "open in a window (the default)",
          [](Options& o, const std::string&) {
              o.windowed = true;

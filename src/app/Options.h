@@ -37,6 +37,9 @@ struct Options {
     std::string storeTrace;
     // Testing aid: where the shown screen's buttons and kitchen parts are, kept up to date.
     std::string uiMap;
+    // Testing aid: a window run's first ticks go at full speed, undrawn, so a screenshot
+    // can show a moment late in a game without waiting for it in real time.
+    long long fastForward = 0;
     bool help = false;
     bool version = false;
 };

@@ -125,6 +125,13 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     long long ticks = 0;
     bool shotTaken = false;
     int framesWithoutRoom = 0;
+    // Nothing is drawn meanwhile; the ticks are the very ones real time would have run,
+    // so what the screen shows afterwards is what a player would have seen then.
+    while (ticks < options.fastForward && (limit < 0 || ticks < limit) && !sdl->closed() &&
+           !Platform::quitRequested()) {
+        engine.Tick();
+        ++ticks;
+    }
     auto next = Clock::now();
 
     while (!sdl->closed() && !Platform::quitRequested() && (limit < 0 || ticks < limit)) {

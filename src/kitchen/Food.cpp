@@ -114,6 +114,10 @@ void Food::SetState(FoodState newState) {
         Show(burntSprite, true);
         Show(plateOverlaySprite, false);
         Show(sauceSprite, false);
+        // Held while it burns (even mid-drag), its label says so over its home, where a
+        // refused drop puts it back, as that of one taken up burnt does.
+        if (Game::GetSelectedFood().get() == this)
+            Pantry::SetSelectedFoodText(startPosition, LanguageManager::ShownOrThrow("food_burnt"));
         break;
     case FoodState::THROW_TO_PLATE:
         SetColliderEnabled(false);

@@ -1,6 +1,7 @@
 #include "kitchen/RefusalHint.h"
 
 #include "engine/Engine.h"
+#include "game/Game.h"
 #include "kitchen/Food.h"
 #include "kitchen/Pantry.h"
 #include "localization/LanguageManager.h"
@@ -59,6 +60,9 @@ void RefusalHint::Show(Food* food, RefusalReason reason) {
         std::clamp(home.y + offset.y, -fieldHalfSize.y + halfH, fieldHalfSize.y - halfH);
     b->transform.SetPosition({x, y, 0});
     b->SetActive(true);
+    // The name label sits just under the bubble, where smoke and steam rise: one text
+    // there at a time.
+    ShowNameLabel(Game::GetSelectedFood().get() != food);
     SetAlpha(1);
     timeLeft_ = showTime;
 }
@@ -81,6 +85,14 @@ void RefusalHint::SetAlpha(float a) {
 void RefusalHint::Hide() {
     timeLeft_ = 0;
     if (GameObject* b = bubble.get()) b->SetActive(false);
+    ShowNameLabel(true);
+}
+
+void RefusalHint::ShowNameLabel(bool on) {
+    if (on && !nameHidden_) return; // never shows a label it did not hide
+    nameHidden_ = !on;
+    if (Pantry* p = pantry.get())
+        if (GameObject* label = p->selectedFoodCanvas.get()) label->SetActive(on);
 }
 
 } // namespace fs

@@ -1,7 +1,8 @@
 // The short hint a player sees near a food whose throw the kitchen refused ("Fry it first",
 // "This pan is taken"...): it listens to the pantry's refusals, shows the translated text in
 // its bubble above the food's home for a moment, and fades it out. Nothing here decides a
-// refusal; the throw rules do, and the log keeps its lines as well.
+// refusal; the throw rules do, and the log keeps its lines as well. While the hint is up over
+// the selected food, it stands in for the food's name label, which comes back after.
 //
 //   auto& hint = obj.AddComponent<RefusalHint>();
 //   hint.pantry = pantry;  hint.bubble = bubbleObj;  hint.text = bubbleText;
@@ -46,7 +47,9 @@ public:
 private:
     void SetAlpha(float a);
     void Hide();
+    void ShowNameLabel(bool on);
     float timeLeft_ = 0;
+    bool nameHidden_ = false;
 };
 
 } // namespace fs

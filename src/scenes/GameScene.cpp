@@ -114,21 +114,23 @@ Screens BuildScreens(World& world) {
     BuildPauseScreen(inGame);
     inGame.AddComponent<TapToDeselect>();
 
-    GameObject& endObj = ui::ModalPanel(canvas, "EndGamePanel", {900, 760});
+    // Under the figures, room for the name entry's button and the rating offer, one above
+    // the other, before the two answers.
+    GameObject& endObj = ui::ModalPanel(canvas, "EndGamePanel", {900, 900});
     endObj.SetActive(false);
     auto& end = endObj.AddComponent<EndGameUI>();
     s.endGame = &end;
-    ui::TextLabel(endObj, "Title", "end_game_over", {0, 290}, {800, 100}, 72);
+    ui::TextLabel(endObj, "Title", "end_game_over", {0, 348}, {800, 100}, 72);
     // Captions wide enough for the longest language; the numbers beside them are short.
-    ui::TextLabel(endObj, "OrdersCaption", "end_orders", {-150, 150}, {520, 80}, 44);
-    ui::TextLabel(endObj, "SatisfactionCaption", "end_satisfaction", {-150, 50}, {520, 80}, 44);
-    ui::TextLabel(endObj, "ScoreCaption", "end_score", {-150, -50}, {520, 80}, 44);
-    end.textOrdersCount = ui::Label(endObj, "Orders", "0", {260, 150}, {240, 80}, 52);
-    end.textSatisfaction = ui::Label(endObj, "Satisfaction", "0 %", {260, 50}, {240, 80}, 52);
-    end.textFinalScore = ui::Label(endObj, "Score", "0", {260, -50}, {240, 80}, 52);
-    ui::Button(endObj, "Replay", "end_replay", {-200, -240}, {340, 110},
+    ui::TextLabel(endObj, "OrdersCaption", "end_orders", {-150, 232}, {520, 80}, 44);
+    ui::TextLabel(endObj, "SatisfactionCaption", "end_satisfaction", {-150, 147}, {520, 80}, 44);
+    ui::TextLabel(endObj, "ScoreCaption", "end_score", {-150, 62}, {520, 80}, 44);
+    end.textOrdersCount = ui::Label(endObj, "Orders", "0", {260, 232}, {240, 80}, 52);
+    end.textSatisfaction = ui::Label(endObj, "Satisfaction", "0 %", {260, 147}, {240, 80}, 52);
+    end.textFinalScore = ui::Label(endObj, "Score", "0", {260, 62}, {240, 80}, 52);
+    ui::Button(endObj, "Replay", "end_replay", {-200, -305}, {340, 110},
                Delegate<>::Bind<&EndGameUI::ReplayGame>(&end));
-    ui::Button(endObj, "Quit", "end_quit", {200, -240}, {340, 110},
+    ui::Button(endObj, "Quit", "end_quit", {200, -305}, {340, 110},
                Delegate<>::Bind<&EndGameUI::QuitToMenu>(&end));
 
     GameObject& enterName = ui::ModalPanel(canvas, "EnterNamePanel", {900, 600});

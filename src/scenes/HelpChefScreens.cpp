@@ -26,7 +26,6 @@ constexpr float kRailStripTop = 450;
 constexpr float kRailStripLeft = -450; // where new plates come in, right of the pantry
 constexpr float kFar = 4000;
 constexpr Color kDim{0.05f, 0.03f, 0.02f, 0.62f};
-constexpr Color kCard{1.0f, 0.95f, 0.85f, 0.97f};
 
 CookHelp& BuildCharacter(World& world, GameObject& field) {
     GameObject& chef = kitchen::Child(field, "HelperChef");
@@ -72,7 +71,7 @@ void BuildHelpChef(World& world, GameObject& playingField, GameObject& inGameUI)
     auto& screen = screenObj.AddComponent<CookHelpScreen>();
     screen.gameOverlayObj = overlay;
     screen.help = help;
-    ui::Panel(screenObj, "Card", {0, -150}, {1100, 500}, kCard, "Sprites/UI/panel");
+    ui::Card(screenObj, "Card", {0, -150}, {1100, 500});
     ui::TextLabel(screenObj, "Title", "chef_title", {0, 20}, {1000, 90}, 64);
     ui::TextLabel(screenObj, "Prompt", "chef_prompt", {0, -85}, {1000, 90}, 44);
     UIButton& remove = ui::Button(screenObj, "RemovePlate", "chef_remove", {-230, -270}, {400, 120},

@@ -15,8 +15,9 @@ constexpr int kPauseCanvasOrder = 20;
 void BuildPauseScreen(GameObject& inGameUI) {
     auto& ui = inGameUI.AddComponent<InGameUI>();
 
-    GameObject& pauseButton = ui::Panel(inGameUI, "PauseButton", {860, 470}, {110, 110},
-                                        {1, 1, 1, 1}, "Sprites/UI/pause");
+    // Small and high enough to leave the price over the rail's last plate clear.
+    GameObject& pauseButton =
+        ui::Panel(inGameUI, "PauseButton", {870, 480}, {96, 96}, {1, 1, 1, 1}, "Sprites/UI/pause");
     ui::KeepToEdge(pauseButton, {1, 1});
     pauseButton.AddComponent<UIButton>().onClick.Add(
         Delegate<>::Bind<&InGameUI::PauseGamePressed>(&ui));

@@ -109,7 +109,8 @@ void MenuButtons(GameObject& menu, GameObject& scoresScreen) {
 void NameEntry(GameObject& panelObj) {
     auto& entry = panelObj.AddComponent<EnterNameUI>();
     ui::TextLabel(panelObj, "Title", "name_title", {0, 200}, {800, 100}, 64);
-    GameObject& fieldObj = ui::Panel(panelObj, "NameField", {0, 40}, {640, 100}, {1, 1, 1, 1});
+    GameObject& fieldObj = ui::Panel(panelObj, "NameField", {0, 40}, {640, 100}, {1, 1, 1, 1},
+                                     "Sprites/UI/input_field");
     auto& field = fieldObj.AddComponent<UIInputField>();
     field.characterLimit = kNameCharacters;
     field.textComponent = ui::Label(fieldObj, "Text", "", {0, 0}, {600, 90}, 48, kInk);
@@ -128,7 +129,7 @@ void NameEntry(GameObject& panelObj) {
 
 void OfferOnEndPanel(GameObject& holder, GameObject& endPanel, GameObject& enterNamePanel) {
     auto& offer = holder.AddComponent<NameEntryOffer>();
-    UIButton& button = ui::Button(endPanel, "EnterName", "end_enter_name", {0, -140}, {520, 80},
+    UIButton& button = ui::Button(endPanel, "EnterName", "end_enter_name", {0, -40}, {520, 80},
                                   Delegate<>::Bind<&NameEntryOffer::OpenNameEntry>(&offer));
     offer.offerButton = button.gameObject();
     offer.enterNamePanel = enterNamePanel;

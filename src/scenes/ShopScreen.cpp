@@ -24,7 +24,7 @@ UIText& LabelOf(UIButton& button) {
 
 ShopPan& BuildEntry(GameObject& shop, AdventureShop& adventureShop, int slot) {
     const float x = (static_cast<float>(slot) - 1.5f) * kEntryGap;
-    GameObject& o = ui::Panel(shop, "ShopPan_" + std::to_string(slot), {x, 10}, kEntrySize,
+    GameObject& o = ui::Panel(shop, "ShopPan_" + std::to_string(slot), {x, 5}, kEntrySize,
                               kEntryColor, "Sprites/UI/panel");
     auto& entry = o.AddComponent<ShopPan>();
     entry.panIndex = slot;
@@ -70,10 +70,10 @@ AdventureShop& BuildShop(GameObject& canvas) {
     GameObject& shopObj = ui::ModalPanel(canvas, "AdventureShop", {1560, 900});
     shopObj.SetActive(false); // shown by the shop button only: its activation pauses the game
     auto& shop = shopObj.AddComponent<AdventureShop>();
-    ui::TextLabel(shopObj, "Title", "shop_title", {0, 370}, {1200, 100}, 72);
-    ui::TextLabel(shopObj, "CreditCaption", "shop_credit", {-210, 285}, {400, 70}, 48).alignment =
+    ui::TextLabel(shopObj, "Title", "shop_title", {0, 362}, {1200, 100}, 72);
+    ui::TextLabel(shopObj, "CreditCaption", "shop_credit", {-210, 275}, {400, 70}, 48).alignment =
         TextAnchor::MiddleRight;
-    UIText& credit = ui::Label(shopObj, "Credit", "", {210, 285}, {400, 70}, 52);
+    UIText& credit = ui::Label(shopObj, "Credit", "", {210, 275}, {400, 70}, 52);
     credit.alignment = TextAnchor::MiddleLeft;
     shop.credit = credit;
     for (int slot = 0; slot < static_cast<int>(AdventureShop::kEntries); ++slot)

@@ -57,12 +57,14 @@ UIButton& KitButton(GameObject& parent, const std::string& name, const std::stri
 
 // The five stars are one control: a press on them is a positive answer.
 void Stars(GameObject& panel) {
-    GameObject& row = ui::Panel(panel, "RateStars", {0, 40}, {720, 140}, {1, 1, 1, 0});
+    // A soft tray holds the five together, so they read as the one control they are.
+    GameObject& row =
+        ui::Panel(panel, "RateStars", {0, 40}, {760, 150}, {1, 1, 1, 1}, "Sprites/UI/hud_pill");
     row.AddComponent<UIButton>();
     row.AddComponent<RateButtonWrapper>();
     auto& light = row.AddComponent<StarScript>();
-    light.normalColor = {0.9f, 0.84f, 0.72f, 1};
-    light.pressedColor = {1.0f, 0.78f, 0.18f, 1};
+    light.normalColor = {1.0f, 0.93f, 0.8f, 1};
+    light.pressedColor = {1.0f, 0.76f, 0.16f, 1};
     constexpr std::array<float, 5> kX{-280, -140, 0, 140, 280};
     for (std::size_t i = 0; i < kX.size(); ++i) {
         GameObject& star = ui::Panel(row, "Star" + std::to_string(i + 1), {kX[i], 0}, {124, 124},
@@ -110,21 +112,28 @@ void BuildSocialScreens(World& world, GameObject& menu, GameObject& endPanel) {
     auto& share = service.AddComponent<ShareSystem>();
     service.SetActive(true);
 
-    ui::Button(menu, "Rate", "social_menu_rate", {-700, -440}, {380, 100},
-               Delegate<>::Bind<&SocialSystem::OpenRatePanel>(&social));
+    UIButton& rateButton = ui::Button(menu, "Rate", "social_menu_rate", {-700, -440}, {380, 100},
+                                      Delegate<>::Bind<&SocialSystem::OpenRatePanel>(&social));
     UIButton& shareButton = ui::Button(menu, "Share", "social_menu_share", {700, -440}, {380, 100},
                                        Delegate<>::Bind<&ShareSystem::ShareGame>(&share));
     UIText& note = ui::TextLabel(menu, "ShareNote", "social_share_copied", {700, -355}, {460, 56},
                                  36, {1, 0.9f, 0.6f, 1});
+    // Beside the menu's foot in any window: a narrow one would cut them at its sides.
+    ui::KeepToEdge(rateButton.gameObject(), {-1, 0});
+    ui::KeepToEdge(shareButton.gameObject(), {1, 0});
+    ui::KeepToEdge(note.gameObject(), {1, 0});
     note.gameObject().SetActive(false);
     auto& notice = menu.AddComponent<ShareNotice>();
     notice.note = note.gameObject();
     shareButton.onClick.Add(Delegate<>::Bind<&ShareNotice::Shared>(&notice));
 
-    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {350, 290}, {92, 92}, {1, 1, 1, 1},
+    // Under the name entry's button, clear of the title and the card's edge.
+    GameObject& offerObj = ui::Panel(endPanel, "RateOffer", {-75, -150}, {92, 92}, {1, 1, 1, 1},
                                      "Sprites/Social/rate_button");
-    // A star alone could be a score; its word says what it does.
-    ui::TextLabel(offerObj, "Caption", "social_menu_rate", {0, -66}, {200, 40}, 30);
+    // A star alone could be a score; its word beside it says what it does.
+    UIText& caption =
+        ui::TextLabel(offerObj, "Caption", "social_menu_rate", {156, 0}, {200, 50}, 34);
+    caption.alignment = TextAnchor::MiddleLeft;
     auto& offerButton = offerObj.AddComponent<UIButton>();
     auto& offer = endPanel.AddComponent<RateOffer>();
     offer.button = offerObj;

@@ -32,12 +32,12 @@ template <class T> T* Find(World& world, const std::string& name) {
 
 GameObject& BuildPanel(GameObject& canvas, Tutorial& tutorial, const std::string& name,
                        const std::string& key, Vector2 at) {
-    GameObject& card = ui::Panel(canvas, name, at, kCardSize, {1, 1, 1, 1}, "Sprites/UI/panel");
+    GameObject& card = ui::Card(canvas, name, at, kCardSize, 10);
     card.SetActive(false);
     ui::TextLabel(card, "Text", key, {-140, 0}, {720, 170}, 32);
-    ui::Button(card, "Continue", "tut_continue", {400, 42}, {250, 72},
+    ui::Button(card, "Continue", "tut_continue", {385, 40}, {250, 66},
                Delegate<>::Bind<&Tutorial::Continue>(&tutorial));
-    ui::Button(card, "Skip", "tut_skip", {400, -46}, {250, 72},
+    ui::Button(card, "Skip", "tut_skip", {385, -40}, {250, 66},
                Delegate<>::Bind<&Tutorial::Skip>(&tutorial));
     return card;
 }

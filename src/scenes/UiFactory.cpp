@@ -23,13 +23,31 @@ GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vect
     return o;
 }
 
-GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size,
-                       const std::string& sprite) {
+GameObject& Card(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
+                 float frame) {
+    constexpr Color kPlain{1, 1, 1, 1};
+    // A long, low card has pictures of its own shape, so its corners stay round.
+    const std::string shape = size.x > 2.5f * size.y ? "_wide" : "";
+    GameObject& rim = Panel(parent, name, pos, size, kPlain, "Sprites/UI/card_rim" + shape);
+    // The frame's shadow falls below it, so the face sits a little above the middle.
+    const Vector2 face{size.x - 2 * frame, size.y - 2 * frame};
+    GameObject& paper =
+        Panel(rim, "Face", {0, frame * 0.15f}, face, kPlain, "Sprites/UI/card_face" + shape);
+    const float inset = frame * 0.8f;
+    GameObject& stitch = Panel(paper, "Stitch", {0, 0}, {face.x - 2 * inset, face.y - 2 * inset},
+                               kPlain, "Sprites/UI/card_stitch" + shape);
+    // The frame alone takes a press on the card; its layers are only looks.
+    paper.GetComponent<UIImage>()->raycastTarget = false;
+    stitch.GetComponent<UIImage>()->raycastTarget = false;
+    return rim;
+}
+
+GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size) {
     // Far larger than the reference size, so no window shape shows the screen beneath at
     // the edges.
     constexpr Vector2 kEverywhere{8000, 8000};
     GameObject& backdrop = Panel(parent, name, {0, 0}, kEverywhere, {0.05f, 0.03f, 0.02f, 0.72f});
-    Panel(backdrop, "Card", {0, 0}, size, {1.0f, 0.95f, 0.85f, 1.0f}, sprite);
+    Card(backdrop, "Card", {0, 0}, size);
     return backdrop;
 }
 

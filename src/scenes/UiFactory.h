@@ -14,12 +14,16 @@ namespace fs::ui {
 GameObject& Canvas(World& world, const std::string& name, int sortOrder);
 GameObject& Panel(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
                   Color color, const std::string& sprite = "");
+// A card of the game's one look: a wooden frame, its paper face and a thin line inside,
+// each at a fixed inset so the frame is as thick on a wide card as on a tall one. Returns
+// the frame; put the card's contents beside it (after it, so they draw on top).
+GameObject& Card(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size,
+                 float frame = 16);
 // A modal screen: a dimmed backdrop over the whole canvas that takes every press, with an
 // opaque card of the given size on it. Returns the backdrop; put the screen's contents and
 // its behaviour on it, so showing or hiding it takes the backdrop along. Contents are placed
 // from the card's centre at the canvas centre.
-GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size,
-                       const std::string& sprite = "Sprites/UI/panel");
+GameObject& ModalPanel(GameObject& parent, const std::string& name, Vector2 size);
 UIText& Label(GameObject& parent, const std::string& name, const std::string& text, Vector2 pos,
               Vector2 size, float fontSize, Color color = {0.15f, 0.1f, 0.08f, 1});
 // A label whose text comes from the language file.

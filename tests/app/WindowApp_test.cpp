@@ -142,8 +142,13 @@ TEST_P(WindowAppTest, ScreenshotUnderXvfbIsTheWindowAndNotBlank) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
                          ::testing::Values(std::vector<std::string>{},
-                                           std::vector<std::string>{"--demo"}),
-                         [](const auto& row) { return row.param.empty() ? "Game" : "Demo"; });
+                                           std::vector<std::string>{"--demo"},
+                                           // The undrawn ticks still count towards --frames.
+                                           std::vector<std::string>{"--fast-forward", "100"}),
+                         [](const auto& row) -> std::string {
+                             if (row.param.empty()) return "Game";
+                             return row.param.front() == "--demo" ? "Demo" : "FastForward";
+                         });
 
 // Between runs, through the player's own store: the window opens at the size the last run
 // left, and a --fullscreen of one run is not taken for the player's choice for the next.

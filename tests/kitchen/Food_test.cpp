@@ -306,7 +306,20 @@ TEST_F(FoodTest, ATapSelectsAndLabelsAShelfFoodAndATapOnAPanThrowsIt) {
     EXPECT_EQ(Game::GetSelectedFood().get(), nullptr);
     EXPECT_FALSE(potato->animator->GetBool("selected"));
     EXPECT_EQ(Object("SelectedFood").FindChild("Text")->GetComponent<TextMesh>()->text, "");
+    TickUntil([&] { return potato->GetState() == FoodState::COOKED_READY; });
+    Tap(potato->transform().position());
+    EXPECT_EQ(Object("SelectedFood").FindChild("Text")->GetComponent<TextMesh>()->text, "Potato");
+    // Held while it burns, it says so over its pan, as one taken up burnt does, even when
+    // it burns on its way to a plate.
+    PressAndMove(potato->transform().position(), PlateAt(Plates().front()));
     TickUntil([&] { return potato->GetState() == FoodState::BURNT; });
+    EXPECT_EQ(Object("SelectedFood").FindChild("Text")->GetComponent<TextMesh>()->text, "Burnt!");
+    EXPECT_EQ(Object("SelectedFood").transform.position(), potato->startPosition);
+    headless->Release();
+    Tick();
+    headless->PressBack(); // put down
+    Tick();
+    EXPECT_EQ(Object("SelectedFood").FindChild("Text")->GetComponent<TextMesh>()->text, "");
     Tap(potato->transform().position());
     EXPECT_EQ(Object("SelectedFood").FindChild("Text")->GetComponent<TextMesh>()->text, "Burnt!");
 }

@@ -31,6 +31,7 @@ public:
     RefusalHint& Hint() { return *Object("RefusalHint").GetComponent<RefusalHint>(); }
     GameObject& Bubble() { return Object("HintBubble"); }
     std::string Text() { return Object("HintText").GetComponent<TextMesh>()->text; }
+    bool NameLabelShown() { return Object("SelectedFood").activeSelf(); }
     Food* FromShelf(FoodID id) {
         OpenDrawerOf(id);
         return ShelfFood(id);
@@ -47,6 +48,9 @@ TEST_P(RefusalHints, ShowsItsHintAboveTheFoodAndHidesAfterItsTime) {
 
     ASSERT_TRUE(Bubble().activeInHierarchy());
     EXPECT_EQ(Text(), LanguageManager::Get(c.key));
+    // Over a food still held, the hint stands in for its name label for the while.
+    const bool held = Game::GetSelectedFood().get() == food;
+    EXPECT_EQ(NameLabelShown(), !held);
     if (*c.logLine) {
         EXPECT_EQ(log.Count(c.logLine), 1) << "the log line stays";
     }
@@ -62,6 +66,7 @@ TEST_P(RefusalHints, ShowsItsHintAboveTheFoodAndHidesAfterItsTime) {
     EXPECT_TRUE(Bubble().activeInHierarchy()) << "still readable after 1.3 s";
     TickSeconds(0.3);
     EXPECT_FALSE(Bubble().activeInHierarchy()) << "gone after about 1.5 s";
+    EXPECT_TRUE(NameLabelShown()) << "the name label is back";
 }
 
 Food* RawOntoPlate(RefusalHints& t) {

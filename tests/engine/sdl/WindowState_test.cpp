@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                   State(800, 500, WindowRect{1500, 700}),
                   {560, 275, 800, 500}},
         PlaceCase{"NoPositionToldCentred", State(800, 500), {560, 275, 800, 500}},
+        // A window left as large as the usable area (a 1280x720 window on a 1280x720 screen)
+        // opens at that size, not at the default's share of the screen.
+        PlaceCase{"AsLargeAsTheUsableAreaIsKept", State(1920, 1050), {0, 0, 1920, 1050}},
         PlaceCase{"TallerThanTheUsableAreaIsTheDefault", State(1600, 1080, WindowRect{0, 0}),
                   kFallback},
         PlaceCase{"WiderThanEveryDisplayIsTheDefault", State(3000, 600), kFallback},
