@@ -19,6 +19,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {
 }
 
+void SdlRenderer::SetRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    pictures_.SetRenderer(renderer);
+    texts_.SetRenderer(renderer);
+}
+
 namespace {
 constexpr std::uint64_t kResizeSettleMs = 200;
 }
@@ -107,7 +113,18 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     }
 }
 
+void SdlRenderer::StartPictures(const DrawList& list) {
+    for (const DrawCommand& cmd : list.commands)
+        if (cmd.kind == DrawCommand::Kind::Sprite)
+            pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
+    if (exact_) {
+        // Every picture of this frame at once, side by side on the workers.
+        StartPictures(list);
+        pictures_.Finish();
+    }
     const SDL_Color bg = ToSdl(list.background);
     SetClip({});
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -139,7 +156,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 bool SdlRenderer::PrepareAhead(double budgetMs) {
-    const bool pictures = pictures_.hasWork() && pictures_.PrepareAhead(budgetMs);
+    // The workers go on rasterising while the texts are laid out here.
+    const bool waitForPictures = !pictures_.threaded() || !texts_.hasWork();
+    const bool pictures =
+        pictures_.hasWork() && pictures_.PrepareAhead(waitForPictures ? budgetMs : 0.0);
     const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
     return pictures || texts;
 }

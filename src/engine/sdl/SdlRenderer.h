@@ -15,9 +15,13 @@ namespace fs {
 
 class SdlRenderer {
 public:
+    // The renderer may come later: until SetRenderer only StartPictures may be called.
     SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    void SetRenderer(SDL_Renderer* renderer);
 
     void Draw(const DrawList& list);
+    // Hands the list's pictures to the rasterising workers (no renderer needed yet).
+    void StartPictures(const DrawList& list);
     // When a scene is set up: every picture and text of the list (shown or not) is
     // made between the next frames, so the frames after it only draw.
     void Foresee(const DrawList& everything);
