@@ -162,6 +162,11 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         }
     }
     int status = 0;
+    if (!sdl->drawError().empty()) {
+        std::cerr << "frying-station: cannot draw in the window (" << sdl->drawError()
+                  << "); run with --headless to play without one\n";
+        return 1;
+    }
     if (screenshot) {
         if (!shotTaken) { // --frames 0, or the window closed first
             sdl->RequestScreenshot(options.screenshot);

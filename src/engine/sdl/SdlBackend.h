@@ -76,6 +76,8 @@ public:
     void PrepareAhead(double budgetMs);
     bool hasWorkAhead() const { return drawer_->hasWorkAhead(); }
     std::string rendererName() const;
+    // Why no renderer could be made for the window (the first frame makes it); "" if one was.
+    const std::string& drawError() const { return drawError_; }
     // The windowed size and position (kept while fullscreen) and whether it is fullscreen.
     const WindowState& windowState() const { return state_; }
     void SetFullscreen(bool on) override;
@@ -84,6 +86,7 @@ public:
 
 private:
     bool Open(const SdlWindowOptions& options, std::string& error);
+    bool MakeRenderer();
     void Handle(const SDL_Event& e);
     void UpdateSizes();
     void NoteWindowedPlace();
@@ -114,6 +117,7 @@ private:
     std::string screenshot_;
     bool screenshotWritten_ = false;
     bool servesLinks_ = false;
+    std::string drawError_;
 };
 
 } // namespace fs
