@@ -13,6 +13,29 @@ Uint8 Channel(float v) {
 SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
+
+bool FillsTheScreen(const DrawCommand& cmd, Vector2 screen) {
+    if (cmd.kind != DrawCommand::Kind::Rect || cmd.clip.on || Channel(cmd.color.a) != 255)
+        return false;
+    const Vector2* c = cmd.corners;
+    const bool upright =
+        (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
+        (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
+    if (!upright) return false;
+    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return left <= 0 && top <= 0 && right >= screen.x && bottom >= screen.y;
+}
+
+// An opaque rectangle over the whole screen (the menu's wall over the kitchen) hides
+// everything drawn before it: that is neither rasterised nor drawn.
+std::size_t FirstShown(const DrawList& list) {
+    for (std::size_t i = list.commands.size(); i-- > 0;)
+        if (FillsTheScreen(list.commands[i], list.screen)) return i;
+    return 0;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -114,8 +137,8 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
 }
 
 void SdlRenderer::StartPictures(const DrawList& list) {
-    for (const DrawCommand& cmd : list.commands)
-        if (cmd.kind == DrawCommand::Kind::Sprite)
+    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i)
+        if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite)
             pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
 }
 
@@ -129,7 +152,8 @@ void SdlRenderer::Draw(const DrawList& list) {
     SetClip({});
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& cmd : list.commands) {
+    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
