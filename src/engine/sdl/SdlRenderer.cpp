@@ -40,12 +40,26 @@ std::size_t FirstShown(const DrawList& list) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {
+    MakeWhite();
 }
 
 void SdlRenderer::SetRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     pictures_.SetRenderer(renderer);
     texts_.SetRenderer(renderer);
+    MakeWhite();
+}
+
+// Plain rectangles are drawn with one white texel, so every quad of a frame is the same
+// kind of draw: a software GPU compiles one pipeline for the first frame, not two.
+void SdlRenderer::MakeWhite() {
+    white_.reset();
+    if (!renderer_) return;
+    SdlSurface s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return;
+    *static_cast<Uint32*>(s->pixels) = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -67,6 +81,7 @@ bool SdlRenderer::ResizeSettled() {
 void SdlRenderer::DeviceReset() {
     pictures_.Clear();
     texts_.Clear();
+    MakeWhite();
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
@@ -166,7 +181,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             break;
         }
         case DrawCommand::Kind::Rect:
-            Quad(nullptr, cmd.corners, cmd.color);
+            Quad(white_.get(), cmd.corners, cmd.color);
             break;
         case DrawCommand::Kind::Text:
             DrawText(cmd);

@@ -51,6 +51,7 @@ private:
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
+    void MakeWhite();
 
     SDL_Renderer* renderer_;
     SvgCache pictures_;
@@ -58,6 +59,7 @@ private:
     ClipRect clip_;
     std::uint64_t resizedAt_ = 0; // SDL ticks
     bool exact_ = false;
+    SdlTexture white_; // null before the renderer: plain quads then
 };
 
 } // namespace fs
