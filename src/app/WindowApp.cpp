@@ -82,6 +82,14 @@ bool OutsideLinksAllowed(const Options& options) {
     const char* off = std::getenv("FS_NO_OUTSIDE_LINKS");
     return !off || !*off || std::string_view(off) == "0";
 }
+
+// FS_RASTER_WORKERS=0 rasterises every picture on the main thread, as before there were
+// workers: for comparing the two in a bench.
+int RasterWorkers() {
+    const char* n = std::getenv("FS_RASTER_WORKERS");
+    if (!n || !*n) return RasterPool::DefaultWorkers();
+    return std::clamp(std::atoi(n), 0, 16);
+}
 } // namespace
 
 int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
@@ -92,6 +100,7 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
                         : options.windowed ? false
                                            : window.remembered.fullscreen;
     window.outsideLinks = OutsideLinksAllowed(options);
+    window.rasterWorkers = RasterWorkers();
     std::string error;
     std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
     if (!sdl) {

@@ -98,7 +98,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<FontLibrary>();
     // The renderer comes with the first frame, made while its pictures are rasterised.
-    drawer_ = std::make_unique<SdlRenderer>(nullptr, *fonts_);
+    drawer_ = std::make_unique<SdlRenderer>(nullptr, *fonts_, options.rasterWorkers);
     UpdateSizes();
     if (options.fullscreen) SetFullscreen(true);
     ServePlatform(options.outsideLinks);

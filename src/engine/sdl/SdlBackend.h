@@ -39,6 +39,8 @@ struct SdlWindowOptions {
     // Links and mail drafts open in the desktop's browser and mail program. Off unless the
     // program asks: a test or a built-in player's run must never start one.
     bool outsideLinks = false;
+    // Threads that rasterise pictures; 0 rasterises each where it is asked for.
+    int rasterWorkers = RasterPool::DefaultWorkers();
 };
 
 class SdlBackend : public Backend {

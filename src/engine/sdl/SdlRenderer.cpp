@@ -38,8 +38,8 @@ std::size_t FirstShown(const DrawList& list) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int rasterWorkers)
+    : renderer_(renderer), pictures_(renderer, rasterWorkers), texts_(renderer, fonts) {
     MakeWhite();
 }
 

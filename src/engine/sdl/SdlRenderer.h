@@ -16,7 +16,8 @@ namespace fs {
 class SdlRenderer {
 public:
     // The renderer may come later: until SetRenderer only StartPictures may be called.
-    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts,
+                int rasterWorkers = RasterPool::DefaultWorkers());
     void SetRenderer(SDL_Renderer* renderer);
 
     void Draw(const DrawList& list);
