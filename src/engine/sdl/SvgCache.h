@@ -51,8 +51,9 @@ public:
     // For drawing a frame: as Get, but a picture rasterised at another size already is
     // drawn from that raster while the wanted size waits for PrepareAhead.
     SDL_Texture* GetForFrame(const std::string& resource, int width, int height);
-    // Rasterises waiting sizes until budgetMs of wall time is spent (at least one); true when it
-    // made one that the picture on screen should now be drawn with.
+    // Makes waiting sizes until budgetMs of wall time is spent: with workers, hands them all
+    // over and uploads what they finish meanwhile; without, rasterises them here (at least
+    // one). True when it made one that the picture on screen should now be drawn with.
     bool PrepareAhead(double budgetMs);
     bool hasWork() const { return !queue_.empty() || !started_.empty() || !ready_.empty(); }
     bool threaded() const { return pool_.workers() > 0; }
