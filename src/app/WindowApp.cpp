@@ -92,8 +92,13 @@ int RasterWorkers() {
 }
 } // namespace
 
-int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
+int RunWindowApp(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore>> opening) {
     const Options& options = setup.options;
+    // SDL's video starts meanwhile; the window's place needs the store.
+    auto session = std::make_unique<SdlSession>();
+    std::unique_ptr<KeyValueStore> store = opening.get();
+    if (!store) return 2;
+    setup.initialValues = store->Snapshot();
     SdlWindowOptions window;
     window.remembered = WindowState::Load(*store);
     window.fullscreen = options.fullscreen ? true
@@ -102,7 +107,7 @@ int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
     window.outsideLinks = OutsideLinksAllowed(options);
     window.rasterWorkers = RasterWorkers();
     std::string error;
-    std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
+    std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error, std::move(session));
     if (!sdl) {
         std::cerr << "frying-station: cannot open a window (" << error
                   << "); run with --headless to play without one\n";
@@ -200,7 +205,8 @@ int RunWindowLoop(Engine& engine, const Options& options) {
 
 #else
 
-int RunWindowApp(const RunSetup&, std::unique_ptr<KeyValueStore>) {
+int RunWindowApp(RunSetup&, std::future<std::unique_ptr<KeyValueStore>> opening) {
+    if (!opening.get()) return 2;
     std::cerr << "frying-station: this build has no window backend; run with --headless\n";
     return 1;
 }

@@ -46,10 +46,10 @@ std::vector<WindowRect> UsableDisplays() {
 }
 } // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options,
-                                               std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options, std::string& error,
+                                               std::unique_ptr<SdlSession> session) {
     auto b = std::make_unique<SdlBackend>(Token{});
-    if (!b->Open(options, error)) return nullptr;
+    if (!b->Open(options, error, std::move(session))) return nullptr;
     return b;
 }
 
@@ -71,8 +71,9 @@ void SdlBackend::ServePlatform(bool outsideLinks) {
     });
 }
 
-bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
-    session_ = std::make_unique<SdlSession>();
+bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error,
+                      std::unique_ptr<SdlSession> session) {
+    session_ = session ? std::move(session) : std::make_unique<SdlSession>();
     if (!session_->ok()) {
         error = session_->error();
         return false;

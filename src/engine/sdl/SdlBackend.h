@@ -50,8 +50,10 @@ class SdlBackend : public Backend {
 
 public:
     explicit SdlBackend(Token) {}
-    // Null, with the reason in error, when no window can be opened.
-    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error);
+    // Null, with the reason in error, when no window can be opened. SDL is started here
+    // unless a session started already is given.
+    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error,
+                                              std::unique_ptr<SdlSession> session = nullptr);
     ~SdlBackend() override;
 
     ScreenInfo screen() const override { return screen_; }
@@ -87,7 +89,8 @@ public:
     SDL_Window* window() const { return window_.get(); }
 
 private:
-    bool Open(const SdlWindowOptions& options, std::string& error);
+    bool Open(const SdlWindowOptions& options, std::string& error,
+              std::unique_ptr<SdlSession> session);
     bool MakeRenderer();
     void Handle(const SDL_Event& e);
     void UpdateSizes();
