@@ -16,6 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/idle_cpu.sh
+source bench/first_frame.sh
 minutes=10
 if [ "${1:-}" = --quick ]; then
   minutes=2
@@ -80,19 +81,10 @@ ratio() {
 echo "wall median, game / bare (first run): $(ratio "$out/game.json" "$out/bare1.json" frame_wall_median_ms)x" \
   "(target <= 1.2); CPU median: $(ratio "$out/game.json" "$out/bare1.json" frame_cpu_median_ms)x (target <= 1)"
 
-# Start-up: process start to the first presented frame, windowed (no fullscreen wait for a
-# window manager that is not there), median of 3.
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "n/a" }'; }
-xw() { xvfb-run -a -s "-screen 0 1506x848x24" "$@"; }
-for i in 1 2 3; do
-  xw "$game" --frames 30 --stats "$out/start$i.json" --data-dir "$out/data-start" >/dev/null 2>&1 || true
-  field "$out/start$i.json" first_frame_ms
-done | grep -v n/a | median >"$out/first" || true
-for i in 1 2 3; do
-  xw "$bare" --sprites 200 --frames 30 --stats "$out/bstart$i.json" >/dev/null 2>&1 || true
-  field "$out/bstart$i.json" first_frame_ms
-done | grep -v n/a | median >"$out/bfirst" || true
-echo "first drawn frame from process start, ms: game $(cat "$out/first"), bare loop $(cat "$out/bfirst") (target <= 250)"
+# Start-up: process start to the first presented frame, windowed, median of 3.
+first=$(first_frame_ms "$game" "$out/data-start" --frames 30)
+bfirst=$(first_frame_ms "$bare" "" --sprites 200 --frames 30)
+echo "first drawn frame from process start, ms: game $first, bare loop $bfirst (target <= 250)"
 
 # Idle: CPU the menu takes over 10 s once it has settled.
 x sh -c 'echo $$ > "$0"; exec "$@"' "$out/pid" "$game" --data-dir "$out/data-idle" >/dev/null 2>&1 &

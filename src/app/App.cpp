@@ -28,6 +28,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 namespace fs {
@@ -96,6 +97,23 @@ std::unique_ptr<KeyValueStore> StoreFromReplay(const ReplayFile& replay) {
             store->SetInt(v.key, *i);
         else
             store->SetString(v.key, std::get<std::string>(v.value));
+    }
+    return store;
+}
+
+// The run's store: the player's own, or a replay's values; null (with a line on stderr)
+// when the asked-for trace of it cannot be written.
+std::unique_ptr<KeyValueStore> OpenStore(const RunSetup& setup, const std::string& storeFile) {
+    std::unique_ptr<KeyValueStore> store;
+    if (setup.replay) {
+        store = StoreFromReplay(*setup.replay); // never the player's own scores
+    } else {
+        store = SqliteStore::Open(storeFile);
+    }
+    const std::string& trace = setup.options.storeTrace;
+    if (!trace.empty()) {
+        store = TracingStore::Open(std::move(store), trace);
+        if (!store) std::cerr << "frying-station: cannot open store trace " << trace << "\n";
     }
     return store;
 }
@@ -186,22 +204,17 @@ int RunApp(const Options& given) {
     AdsBridge::Install(options.noAds ? nullptr : std::make_shared<DesktopAdvertCard>());
     Random::Seed(options.seed);
 
-    std::unique_ptr<KeyValueStore> store;
-    if (setup.replay) {
-        store = StoreFromReplay(*setup.replay); // never the player's own scores
-    } else {
-        store = SqliteStore::Open(storeFile);
+    if (!options.headless) {
+        // A fresh store is a few synced writes: they go on while the window's video starts.
+        return RunWindowApp(setup, std::async(std::launch::async, [&setup, storeFile] {
+                                return OpenStore(setup, storeFile);
+                            }));
     }
-    if (!options.storeTrace.empty()) {
-        store = TracingStore::Open(std::move(store), options.storeTrace);
-        if (!store) {
-            std::cerr << "frying-station: cannot open store trace " << options.storeTrace << "\n";
-            return 2;
-        }
-    }
+    std::unique_ptr<KeyValueStore> store = OpenStore(setup, storeFile);
+    if (!store) return 2;
     setup.initialValues = store->Snapshot();
 
-    if (options.headless) {
+    { // headless
         ScreenInfo screen;
         if (setup.replay) screen = setup.replay->screen;
         auto backend = WrapForReplayAndRecord(std::make_unique<HeadlessBackend>(screen), setup);
@@ -221,7 +234,6 @@ int RunApp(const Options& given) {
         }
         return SaveRecording(engine.backend()) ? status : 1;
     }
-    return RunWindowApp(setup, std::move(store));
 }
 
 } // namespace fs

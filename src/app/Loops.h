@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 
+#include <future>
 #include <memory>
 
 namespace fs {
@@ -12,9 +13,10 @@ class Engine;
 class KeyValueStore;
 
 // Opens the window (exit 1 with one line on stderr when the video driver is unusable),
-// then runs the window loop on the same scenes as a headless run.
+// then runs the window loop on the same scenes as a headless run. The store is still
+// being opened when it is called (null: exit 2); its values go into the setup.
 struct RunSetup;
-int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store);
+int RunWindowApp(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore>> store);
 
 int RunHeadlessLoop(Engine& engine, const Options& options);
 int RunWindowLoop(Engine& engine, const Options& options);

@@ -82,18 +82,32 @@ bool OutsideLinksAllowed(const Options& options) {
     const char* off = std::getenv("FS_NO_OUTSIDE_LINKS");
     return !off || !*off || std::string_view(off) == "0";
 }
+
+// FS_RASTER_WORKERS=0 rasterises every picture on the main thread, as before there were
+// workers: for comparing the two in a bench.
+int RasterWorkers() {
+    const char* n = std::getenv("FS_RASTER_WORKERS");
+    if (!n || !*n) return RasterPool::DefaultWorkers();
+    return std::clamp(std::atoi(n), 0, 16);
+}
 } // namespace
 
-int RunWindowApp(const RunSetup& setup, std::unique_ptr<KeyValueStore> store) {
+int RunWindowApp(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore>> opening) {
     const Options& options = setup.options;
+    // SDL's video starts meanwhile; the window's place needs the store.
+    auto session = std::make_unique<SdlSession>();
+    std::unique_ptr<KeyValueStore> store = opening.get();
+    if (!store) return 2;
+    setup.initialValues = store->Snapshot();
     SdlWindowOptions window;
     window.remembered = WindowState::Load(*store);
     window.fullscreen = options.fullscreen ? true
                         : options.windowed ? false
                                            : window.remembered.fullscreen;
     window.outsideLinks = OutsideLinksAllowed(options);
+    window.rasterWorkers = RasterWorkers();
     std::string error;
-    std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error);
+    std::unique_ptr<SdlBackend> sdl = SdlBackend::Create(window, error, std::move(session));
     if (!sdl) {
         std::cerr << "frying-station: cannot open a window (" << error
                   << "); run with --headless to play without one\n";
@@ -169,6 +183,11 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         }
     }
     int status = 0;
+    if (!sdl->drawError().empty()) {
+        std::cerr << "frying-station: cannot draw in the window (" << sdl->drawError()
+                  << "); run with --headless to play without one\n";
+        return 1;
+    }
     if (screenshot) {
         if (!shotTaken) { // --frames 0, or the window closed first
             sdl->RequestScreenshot(options.screenshot);
@@ -193,7 +212,8 @@ int RunWindowLoop(Engine& engine, const Options& options) {
 
 #else
 
-int RunWindowApp(const RunSetup&, std::unique_ptr<KeyValueStore>) {
+int RunWindowApp(RunSetup&, std::future<std::unique_ptr<KeyValueStore>> opening) {
+    if (!opening.get()) return 2;
     std::cerr << "frying-station: this build has no window backend; run with --headless\n";
     return 1;
 }

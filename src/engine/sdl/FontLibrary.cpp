@@ -47,13 +47,23 @@ FontFace FaceOf(FcPattern* p) {
 }
 } // namespace
 
-FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
-    if (!config_) Log::Write("Cannot load the font configuration; text will not be drawn");
+// Reading the font configuration and caches takes a few milliseconds the start-up spends
+// making the window and renderer meanwhile; the first text waits for it.
+FontLibrary::FontLibrary() : loading_(std::async(std::launch::async, FcInitLoadConfigAndFonts)) {
+}
+
+_FcConfig* FontLibrary::config() {
+    if (loading_.valid()) {
+        config_ = loading_.get();
+        if (!config_) Log::Write("Cannot load the font configuration; text will not be drawn");
+    }
+    return config_;
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [name, m] : families_)
         if (m.charset) FcCharSetDestroy(m.charset);
+    if (loading_.valid()) config_ = loading_.get();
     if (config_) FcConfigDestroy(config_);
 }
 
@@ -64,13 +74,13 @@ const char* FontLibrary::DefaultFamily(FontKind kind) {
 const FontLibrary::Match& FontLibrary::MatchFamily(const std::string& family) {
     if (auto it = families_.find(family); it != families_.end()) return it->second;
     Match m;
-    if (config_) {
+    if (_FcConfig* fc = config()) {
         FcPattern* pat = FcPatternCreate();
         FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        FcConfigSubstitute(config_, pat, FcMatchPattern);
+        FcConfigSubstitute(fc, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
         FcResult result;
-        if (FcPattern* found = FcFontMatch(config_, pat, &result)) {
+        if (FcPattern* found = FcFontMatch(fc, pat, &result)) {
             m.face = FaceOf(found);
             FcChar8* name = nullptr;
             for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i)
@@ -99,15 +109,15 @@ bool FontLibrary::Covers(const Match& m, const std::string& utf8) {
 FontFace FontLibrary::MatchCharacters(const std::string& utf8) {
     if (auto it = fallbacks_.find(utf8); it != fallbacks_.end()) return it->second;
     FontFace face;
-    if (config_) {
+    if (_FcConfig* fc = config()) {
         FcCharSet* cs = FcCharSetCreate();
         ForEachCodePoint(utf8, [&](FcChar32 cp) { FcCharSetAddChar(cs, cp); });
         FcPattern* pat = FcPatternCreate();
         FcPatternAddCharSet(pat, FC_CHARSET, cs);
-        FcConfigSubstitute(config_, pat, FcMatchPattern);
+        FcConfigSubstitute(fc, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
         FcResult result;
-        if (FcPattern* found = FcFontMatch(config_, pat, &result)) {
+        if (FcPattern* found = FcFontMatch(fc, pat, &result)) {
             face = FaceOf(found);
             FcPatternDestroy(found);
         }

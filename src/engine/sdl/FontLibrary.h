@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/TextRuns.h"
 
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,7 +51,10 @@ private:
     FontFace MatchCharacters(const std::string& utf8);
     static bool Covers(const Match& m, const std::string& utf8);
 
-    _FcConfig* config_;
+    _FcConfig* config(); // waits for the configuration the constructor began to read
+
+    std::future<_FcConfig*> loading_;
+    _FcConfig* config_ = nullptr;
     std::unordered_map<std::string, Match> families_;
     std::unordered_map<std::string, FontFace> fallbacks_;
     LruCache<std::string, TtfFont> open_{24};

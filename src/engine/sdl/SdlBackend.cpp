@@ -46,10 +46,10 @@ std::vector<WindowRect> UsableDisplays() {
 }
 } // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options,
-                                               std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options, std::string& error,
+                                               std::unique_ptr<SdlSession> session) {
     auto b = std::make_unique<SdlBackend>(Token{});
-    if (!b->Open(options, error)) return nullptr;
+    if (!b->Open(options, error, std::move(session))) return nullptr;
     return b;
 }
 
@@ -71,8 +71,9 @@ void SdlBackend::ServePlatform(bool outsideLinks) {
     });
 }
 
-bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
-    session_ = std::make_unique<SdlSession>();
+bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error,
+                      std::unique_ptr<SdlSession> session) {
+    session_ = session ? std::move(session) : std::make_unique<SdlSession>();
     if (!session_->ok()) {
         error = session_->error();
         return false;
@@ -92,24 +93,33 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error) {
     state_.width = r.w;
     state_.height = r.h;
     if (positioned_) state_.position = WindowRect{r.x, r.y, 0, 0};
-    // Hardware when there is one; SDL's own software renderer otherwise.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer_) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     // SDL starts with text input on; the IME should only appear for a focused field.
     SDL_StopTextInput();
 
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<FontLibrary>();
-    drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *fonts_);
+    // The renderer comes with the first frame, made while its pictures are rasterised.
+    drawer_ = std::make_unique<SdlRenderer>(nullptr, *fonts_, options.rasterWorkers);
     UpdateSizes();
     if (options.fullscreen) SetFullscreen(true);
     ServePlatform(options.outsideLinks);
+    return true;
+}
+
+bool SdlBackend::MakeRenderer() {
+    // Hardware when there is one; SDL's own software renderer otherwise.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        drawError_ = SDL_GetError();
+        Log::Write("Cannot draw in the window: " + drawError_);
+        closed_ = true;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    drawer_->SetRenderer(renderer_.get());
+    UpdateSizes();
     return true;
 }
 
@@ -120,7 +130,10 @@ std::string SdlBackend::rendererName() const {
 
 void SdlBackend::UpdateSizes() {
     int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    else
+        SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     if (pw <= 0 || ph <= 0) return; // minimised: keep the last size
     const bool changed = pw != screen_.width || ph != screen_.height;
@@ -263,7 +276,7 @@ void SdlBackend::PrepareAhead(double budgetMs) {
 }
 
 void SdlBackend::Render(World& world) {
-    const Vector2 pixels{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+    Vector2 pixels{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
     bool setUp = false;
     if (world.activeScene() != setUpScene_) {
         // A new scene: its first frame is drawn whole, and every picture and text in it,
@@ -272,7 +285,15 @@ void SdlBackend::Render(World& world) {
         setUp = true;
         forceDraw_ = true;
     }
-    const DrawList list = DrawList::Build(world, pixels);
+    DrawList list = DrawList::Build(world, pixels);
+    if (!renderer_) {
+        // The first frame's pictures are rasterised on the workers while the renderer
+        // (a GL driver to load, a context to make) is made here.
+        drawer_->StartPictures(list);
+        if (!MakeRenderer()) return;
+        const Vector2 now{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+        if (!(now == pixels)) list = DrawList::Build(world, pixels = now);
+    }
     const std::uint64_t hash = list.Hash();
     // The pictures were dropped for the new size: set up again as for a new scene.
     if (drawer_->ResizeSettled()) setUp = forceDraw_ = true;

@@ -39,6 +39,8 @@ struct SdlWindowOptions {
     // Links and mail drafts open in the desktop's browser and mail program. Off unless the
     // program asks: a test or a built-in player's run must never start one.
     bool outsideLinks = false;
+    // Threads that rasterise pictures; 0 rasterises each where it is asked for.
+    int rasterWorkers = RasterPool::DefaultWorkers();
 };
 
 class SdlBackend : public Backend {
@@ -48,8 +50,10 @@ class SdlBackend : public Backend {
 
 public:
     explicit SdlBackend(Token) {}
-    // Null, with the reason in error, when no window can be opened.
-    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error);
+    // Null, with the reason in error, when no window can be opened. SDL is started here
+    // unless a session started already is given.
+    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options, std::string& error,
+                                              std::unique_ptr<SdlSession> session = nullptr);
     ~SdlBackend() override;
 
     ScreenInfo screen() const override { return screen_; }
@@ -76,6 +80,8 @@ public:
     void PrepareAhead(double budgetMs);
     bool hasWorkAhead() const { return drawer_->hasWorkAhead(); }
     std::string rendererName() const;
+    // Why no renderer could be made for the window (the first frame makes it); "" if one was.
+    const std::string& drawError() const { return drawError_; }
     // The windowed size and position (kept while fullscreen) and whether it is fullscreen.
     const WindowState& windowState() const { return state_; }
     void SetFullscreen(bool on) override;
@@ -83,7 +89,9 @@ public:
     SDL_Window* window() const { return window_.get(); }
 
 private:
-    bool Open(const SdlWindowOptions& options, std::string& error);
+    bool Open(const SdlWindowOptions& options, std::string& error,
+              std::unique_ptr<SdlSession> session);
+    bool MakeRenderer();
     void Handle(const SDL_Event& e);
     void UpdateSizes();
     void NoteWindowedPlace();
@@ -114,6 +122,7 @@ private:
     std::string screenshot_;
     bool screenshotWritten_ = false;
     bool servesLinks_ = false;
+    std::string drawError_;
 };
 
 } // namespace fs

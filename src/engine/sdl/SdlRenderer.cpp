@@ -13,10 +13,53 @@ Uint8 Channel(float v) {
 SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
+
+bool FillsTheScreen(const DrawCommand& cmd, Vector2 screen) {
+    if (cmd.kind != DrawCommand::Kind::Rect || cmd.clip.on || Channel(cmd.color.a) != 255)
+        return false;
+    const Vector2* c = cmd.corners;
+    const bool upright =
+        (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
+        (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
+    if (!upright) return false;
+    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return left <= 0 && top <= 0 && right >= screen.x && bottom >= screen.y;
+}
+
+// An opaque rectangle over the whole screen (the menu's wall over the kitchen) hides
+// everything drawn before it: that is neither rasterised nor drawn.
+std::size_t FirstShown(const DrawList& list) {
+    for (std::size_t i = list.commands.size(); i-- > 0;)
+        if (FillsTheScreen(list.commands[i], list.screen)) return i;
+    return 0;
+}
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int rasterWorkers)
+    : renderer_(renderer), pictures_(renderer, rasterWorkers), texts_(renderer, fonts) {
+    MakeWhite();
+}
+
+void SdlRenderer::SetRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    pictures_.SetRenderer(renderer);
+    texts_.SetRenderer(renderer);
+    MakeWhite();
+}
+
+// Plain rectangles are drawn with one white texel, so every quad of a frame is the same
+// kind of draw: a software GPU compiles one pipeline for the first frame, not two.
+void SdlRenderer::MakeWhite() {
+    white_.reset();
+    if (!renderer_) return;
+    SdlSurface s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return;
+    *static_cast<Uint32*>(s->pixels) = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -38,6 +81,7 @@ bool SdlRenderer::ResizeSettled() {
 void SdlRenderer::DeviceReset() {
     pictures_.Clear();
     texts_.Clear();
+    MakeWhite();
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
@@ -107,12 +151,24 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     }
 }
 
+void SdlRenderer::StartPictures(const DrawList& list) {
+    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i)
+        if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite)
+            pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
+    if (exact_) {
+        // Every picture of this frame at once, side by side on the workers.
+        StartPictures(list);
+        pictures_.Finish();
+    }
     const SDL_Color bg = ToSdl(list.background);
     SetClip({});
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& cmd : list.commands) {
+    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
@@ -125,7 +181,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             break;
         }
         case DrawCommand::Kind::Rect:
-            Quad(nullptr, cmd.corners, cmd.color);
+            Quad(white_.get(), cmd.corners, cmd.color);
             break;
         case DrawCommand::Kind::Text:
             DrawText(cmd);
@@ -139,7 +195,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 bool SdlRenderer::PrepareAhead(double budgetMs) {
-    const bool pictures = pictures_.hasWork() && pictures_.PrepareAhead(budgetMs);
+    // The workers go on rasterising while the texts are laid out here.
+    const bool waitForPictures = !pictures_.threaded() || !texts_.hasWork();
+    const bool pictures =
+        pictures_.hasWork() && pictures_.PrepareAhead(waitForPictures ? budgetMs : 0.0);
     const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
     return pictures || texts;
 }

@@ -15,9 +15,14 @@ namespace fs {
 
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    // The renderer may come later: until SetRenderer only StartPictures may be called.
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts,
+                int rasterWorkers = RasterPool::DefaultWorkers());
+    void SetRenderer(SDL_Renderer* renderer);
 
     void Draw(const DrawList& list);
+    // Hands the list's pictures to the rasterising workers (no renderer needed yet).
+    void StartPictures(const DrawList& list);
     // When a scene is set up: every picture and text of the list (shown or not) is
     // made between the next frames, so the frames after it only draw.
     void Foresee(const DrawList& everything);
@@ -47,6 +52,7 @@ private:
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
+    void MakeWhite();
 
     SDL_Renderer* renderer_;
     SvgCache pictures_;
@@ -54,6 +60,7 @@ private:
     ClipRect clip_;
     std::uint64_t resizedAt_ = 0; // SDL ticks
     bool exact_ = false;
+    SdlTexture white_; // null before the renderer: plain quads then
 };
 
 } // namespace fs

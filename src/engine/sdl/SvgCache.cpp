@@ -3,18 +3,12 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace fs {
 
@@ -29,19 +23,6 @@ double WallMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
-
-// SDL_image 2.6 does not free the parsed picture when it rejects an SVG: 16 bytes, once
-// per bad file (a bad file is never tried again). The leak checker is told it is theirs.
-struct LibraryLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-    LibraryLeaksIgnored() {
-        __lsan_disable();
-    }
-    ~LibraryLeaksIgnored() {
-        __lsan_enable();
-    }
-#endif
-};
 
 // A number attribute of the <svg> tag ("240", "240px"); 0 when absent or in other units.
 float Attribute(const std::string& tag, const char* name, std::string* raw = nullptr) {
@@ -89,13 +70,18 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 } // namespace
 
-SvgCache::SvgCache(SDL_Renderer* renderer) : renderer_(renderer) {
+SvgCache::SvgCache(SDL_Renderer* renderer, int workers) : renderer_(nullptr), pool_(workers) {
+    SetRenderer(renderer);
+}
+
+void SvgCache::SetRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         const int m = std::min(info.max_texture_width, info.max_texture_height);
         if (m > 0) maxSize_ = std::min(maxSize_, m);
     }
-    MakePlaceholder();
+    if (renderer_) MakePlaceholder();
 }
 
 int SvgCache::Bucket(int pixels) {
@@ -118,6 +104,10 @@ SDL_Texture* SvgCache::Get(const std::string& resource, int width, int height) {
     }
     if (holding_)
         if (SDL_Texture* t = AnySize(resource)) return t;
+    if (Started(key)) {
+        if (SDL_Texture* t = TakeStarted(key)) return t;
+        if (failed_.count(resource)) return placeholder_.get();
+    }
     SDL_Texture* t = Load(resource, w, h);
     return t ? t : placeholder_.get();
 }
@@ -133,7 +123,9 @@ SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int h
     if (SDL_Texture* t = StandIn(resource, w, h)) return t;
     // Never seen at any size: there is nothing to stand in.
     ++rasterisedInFrames_;
-    SDL_Texture* t = Load(resource, w, h);
+    const Key key{resource, w, h};
+    SDL_Texture* t = Started(key) ? TakeStarted(key) : nullptr;
+    if (!t && !failed_.count(resource)) t = Load(resource, w, h);
     return t ? t : placeholder_.get();
 }
 
@@ -181,21 +173,94 @@ void SvgCache::Foresee(const std::string& resource, int width, int height) {
 
 void SvgCache::Want(const std::string& resource, int w, int h) {
     Key key{resource, w, h};
-    if (entries_.count(key) || std::find(queue_.begin(), queue_.end(), key) != queue_.end()) return;
+    if (entries_.count(key) || Started(key) ||
+        std::find(queue_.begin(), queue_.end(), key) != queue_.end())
+        return;
     queue_.push_back(std::move(key));
+}
+
+bool SvgCache::Started(const Key& key) const {
+    if (started_.count(key)) return true;
+    return std::any_of(ready_.begin(), ready_.end(), [&](const RasterResult& r) {
+        return r.width == key.w && r.height == key.h && r.resource == key.resource;
+    });
+}
+
+void SvgCache::Start(const std::string& resource, int width, int height) {
+    StartKey(Key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)});
+}
+
+void SvgCache::StartKey(const Key& key) {
+    if (failed_.count(key.resource) || entries_.count(key) || Started(key)) return;
+    RasterJob job;
+    if (MakeJob(key.resource, key.w, key.h, job))
+        started_.emplace(key, pool_.Submit(std::move(job)));
+}
+
+SDL_Texture* SvgCache::TakeStarted(const Key& key) {
+    for (auto r = ready_.begin(); r != ready_.end(); ++r)
+        if (r->width == key.w && r->height == key.h && r->resource == key.resource) {
+            RasterResult result = std::move(*r);
+            ready_.erase(r);
+            return Upload(std::move(result));
+        }
+    const auto it = started_.find(key);
+    if (it == started_.end()) return nullptr;
+    const std::uint64_t id = it->second;
+    started_.erase(it);
+    std::optional<RasterResult> result = pool_.Take(id);
+    return result ? Upload(std::move(*result)) : nullptr;
+}
+
+void SvgCache::Finish() {
+    while (!ready_.empty()) {
+        const RasterResult& r = ready_.back();
+        TakeStarted(Key{r.resource, r.width, r.height});
+    }
+    while (!started_.empty()) {
+        const Key key = started_.begin()->first;
+        TakeStarted(key);
+    }
 }
 
 bool SvgCache::PrepareAhead(double budgetMs) {
     const double start = WallMs();
     bool made = false;
-    while (!queue_.empty() && (!made || WallMs() - start < budgetMs)) {
-        const Key key = queue_.front();
-        queue_.erase(queue_.begin());
-        if (entries_.count(key) || failed_.count(key.resource)) continue;
-        if (Load(key.resource, key.w, key.h)) {
+    if (!threaded()) {
+        while (!queue_.empty() && (!made || WallMs() - start < budgetMs)) {
+            const Key key = queue_.front();
+            queue_.erase(queue_.begin());
+            if (entries_.count(key) || failed_.count(key.resource)) continue;
+            if (Load(key.resource, key.w, key.h)) {
+                ++rasterisedAhead_;
+                made = true;
+            }
+        }
+        return made;
+    }
+    // Every waiting size goes to the workers at once; the uploads are spread over the gaps.
+    for (const Key& key : queue_)
+        StartKey(key);
+    queue_.clear();
+    while (!started_.empty() || !ready_.empty()) {
+        if (ready_.empty()) {
+            for (RasterResult& r : pool_.TakeFinished()) {
+                started_.erase(Key{r.resource, r.width, r.height});
+                ready_.push_back(std::move(r));
+            }
+        }
+        if (ready_.empty()) {
+            const double left = budgetMs - (WallMs() - start);
+            if (left <= 0 || !pool_.WaitForAny(left)) break;
+            continue;
+        }
+        RasterResult r = std::move(ready_.back());
+        ready_.pop_back();
+        if (Upload(std::move(r))) {
             ++rasterisedAhead_;
             made = true;
         }
+        if (WallMs() - start >= budgetMs) break;
     }
     return made;
 }
@@ -209,75 +274,62 @@ SDL_Texture* SvgCache::AnySize(const std::string& resource) {
     return nullptr;
 }
 
-const std::string* SvgCache::FileBytes(const std::string& resource, std::string& file) {
+std::shared_ptr<const std::string> SvgCache::FileBytes(const std::string& resource,
+                                                       std::string& file) {
     file = Resources::PicturePath(resource);
     if (file.empty()) return nullptr;
-    if (auto it = bytes_.find(resource); it != bytes_.end()) return &it->second;
+    if (auto it = bytes_.find(resource); it != bytes_.end()) return it->second;
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::ostringstream out;
     out << in.rdbuf();
-    return &bytes_.emplace(resource, out.str()).first->second;
+    auto bytes = std::make_shared<const std::string>(out.str());
+    bytes_.emplace(resource, bytes);
+    return bytes;
 }
 
-SdlSurface SvgCache::Rasterise(const std::string& file, const std::string& bytes, int w, int h) {
-    if (bytes.empty()) {
-        SDL_SetError("the file is empty");
-        return nullptr;
+bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job) {
+    std::string file;
+    std::shared_ptr<const std::string> bytes = FileBytes(resource, file);
+    if (!bytes) {
+        Fail(resource, file.empty() ? "not found" : "cannot be read");
+        return false;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SdlSurface s;
-    if (EndsWith(file, ".svg")) {
-        [[maybe_unused]] const LibraryLeaksIgnored ignored;
-        s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-    } else {
-        s.reset(IMG_Load_RW(rw, 0));
-    }
-    SDL_RWclose(rw);
-    if (s && (s->w <= 0 || s->h <= 0)) s.reset();
-    return s;
+    if (!aspect_.count(resource) && EndsWith(file, ".svg"))
+        if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
+    job.resource = resource;
+    job.file = std::move(file);
+    job.bytes = std::move(bytes);
+    job.width = w;
+    job.height = h;
+    const auto a = aspect_.find(resource);
+    job.aspect = a != aspect_.end() ? a->second : 0;
+    job.maxSize = maxSize_;
+    return true;
 }
 
 SDL_Texture* SvgCache::Load(const std::string& resource, int w, int h) {
-    std::string file;
-    const std::string* bytes = FileBytes(resource, file);
-    if (!bytes) {
-        Fail(resource, file.empty() ? "not found" : "cannot be read");
+    RasterJob job;
+    return MakeJob(resource, w, h, job) ? Upload(RasterisePicture(job)) : nullptr;
+}
+
+SDL_Texture* SvgCache::Upload(RasterResult r) {
+    if (r.aspect > 0) aspect_.try_emplace(r.resource, r.aspect);
+    if (!r.surface) {
+        Fail(r.resource, r.error);
         return nullptr;
     }
-    SdlSurface s;
-    if (!aspect_.count(resource) && EndsWith(file, ".svg"))
-        if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
-    // A picture drawn at another aspect than its own is rasterised to cover the drawn
-    // rectangle, so it is only ever scaled down.
-    if (auto a = aspect_.find(resource); a != aspect_.end() && EndsWith(file, ".svg")) {
-        const int cover =
-            std::max(w, static_cast<int>(std::ceil(static_cast<float>(h) * a->second)));
-        s = Rasterise(file, *bytes, std::min(cover, maxSize_), 0);
-    } else {
-        s = Rasterise(file, *bytes, w, h);
-        if (s) {
-            const float aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
-            aspect_[resource] = aspect;
-            if (EndsWith(file, ".svg") && (s->w + 1 < w || s->h + 1 < h)) {
-                const int cover =
-                    std::max(w, static_cast<int>(std::ceil(static_cast<float>(h) * aspect)));
-                s = Rasterise(file, *bytes, std::min(cover, maxSize_), 0);
-            }
-        }
-    }
-    if (!s) {
-        Fail(resource, file + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SdlTexture t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    // Handed over before the renderer told its largest texture: asked again at a size it takes.
+    if (!renderer_ || r.width > maxSize_ || r.height > maxSize_) return nullptr;
+    Key key{std::move(r.resource), r.width, r.height};
+    if (auto it = entries_.find(key); it != entries_.end()) return it->second.texture.get();
+    SdlTexture t(SDL_CreateTextureFromSurface(renderer_, r.surface.get()));
     if (!t) {
-        Fail(resource, std::string("no texture: ") + SDL_GetError());
+        Fail(key.resource, std::string("no texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    Entry& e = entries_[Key{resource, w, h}];
+    Entry& e = entries_[std::move(key)];
     e.texture = std::move(t);
     e.lastUsed = frame_;
     return e.texture.get();
@@ -310,6 +362,10 @@ void SvgCache::Clear() {
     entries_.clear();
     standing_.clear();
     queue_.clear();
+    // What the workers are making is for the old size or the lost device.
+    pool_.Cancel();
+    started_.clear();
+    ready_.clear();
     MakePlaceholder();
 }
 

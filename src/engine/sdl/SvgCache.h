@@ -9,16 +9,28 @@
 // nearest raster of the same picture, and PrepareAhead, between frames, rasterises the
 // size at rest and one at twice the size for animated scale.
 //
+// The rasterising itself runs on worker threads (RasterPool): Start hands a size over
+// before the picture is needed (the renderer need not exist yet), Finish waits for the
+// sizes a frame must have and uploads them, and PrepareAhead hands every waiting size
+// over and uploads what is done within its budget. Textures are only made on the
+// calling thread. With no workers every size is rasterised where it is asked for.
+//
 //   SvgCache cache(renderer);
 //   SDL_Texture* t = cache.Get("Sprites/tomato", 96, 96);   // never null; exact size
 //   SDL_Texture* f = cache.GetForFrame("Sprites/tomato", 101, 101);  // may be the 96 one
 //   cache.EndFrame();                                      // frees what went unused
 //   if (cache.PrepareAhead(4.0)) redraw();                 // between frames
+//
+//   SvgCache early(nullptr);                               // before there is a renderer
+//   early.Start("Sprites/wall", 1280, 720);
+//   early.SetRenderer(renderer);  early.Finish();          // uploaded
 #pragma once
 
+#include "engine/sdl/RasterPool.h"
 #include "engine/sdl/SdlHandles.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,7 +40,9 @@ namespace fs {
 
 class SvgCache {
 public:
-    explicit SvgCache(SDL_Renderer* renderer);
+    // The renderer may come later (SetRenderer); until then only Start may be called.
+    explicit SvgCache(SDL_Renderer* renderer, int workers = RasterPool::DefaultWorkers());
+    void SetRenderer(SDL_Renderer* renderer);
 
     // The picture rasterised for drawing at about width x height pixels.
     SDL_Texture* Get(const std::string& resource, int width, int height);
@@ -37,10 +51,16 @@ public:
     // For drawing a frame: as Get, but a picture rasterised at another size already is
     // drawn from that raster while the wanted size waits for PrepareAhead.
     SDL_Texture* GetForFrame(const std::string& resource, int width, int height);
-    // Rasterises waiting sizes until budgetMs of wall time is spent (at least one); true when it
-    // made one that the picture on screen should now be drawn with.
+    // Makes waiting sizes until budgetMs of wall time is spent: with workers, hands them all
+    // over and uploads what they finish meanwhile; without, rasterises them here (at least
+    // one). True when it made one that the picture on screen should now be drawn with.
     bool PrepareAhead(double budgetMs);
-    bool hasWork() const { return !queue_.empty(); }
+    bool hasWork() const { return !queue_.empty() || !started_.empty() || !ready_.empty(); }
+    bool threaded() const { return pool_.workers() > 0; }
+    // Hands a size over to the workers now, so it is ready, or nearly, when it is drawn.
+    void Start(const std::string& resource, int width, int height);
+    // Waits for every size handed over and uploads it (the first frame of a scene).
+    void Finish();
     // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead.
     void Foresee(const std::string& resource, int width, int height);
     // Rasterisations (each with its texture upload) so far: those on the frame path and
@@ -79,11 +99,16 @@ private:
     };
 
     SDL_Texture* Load(const std::string& resource, int w, int h);
+    bool MakeJob(const std::string& resource, int w, int h, RasterJob& job);
+    SDL_Texture* Upload(RasterResult result);
+    void StartKey(const Key& key);
+    bool Started(const Key& key) const;
+    // A size handed over: waits for it and uploads it; null when it failed.
+    SDL_Texture* TakeStarted(const Key& key);
     SDL_Texture* StandIn(const std::string& resource, int w, int h);
     void Want(const std::string& resource, int w, int h);
     SDL_Texture* AnySize(const std::string& resource);
-    SdlSurface Rasterise(const std::string& file, const std::string& bytes, int w, int h);
-    const std::string* FileBytes(const std::string& resource, std::string& file);
+    std::shared_ptr<const std::string> FileBytes(const std::string& resource, std::string& file);
     void Fail(const std::string& resource, const std::string& why);
     void MakePlaceholder();
 
@@ -92,8 +117,9 @@ private:
     std::uint64_t frame_ = 0;
     bool holding_ = false;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::unordered_map<std::string, std::string> bytes_; // file contents by resource
-    std::unordered_map<std::string, float> aspect_;      // width / height of each picture
+    // File contents by resource, shared with the jobs that rasterise them.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> bytes_;
+    std::unordered_map<std::string, float> aspect_; // width / height of each picture
     std::unordered_set<std::string> failed_;
     // Sizes drawn with a stand-in: how many frames in a row each was asked for.
     struct Standing {
@@ -105,6 +131,10 @@ private:
     std::uint64_t rasterisedInFrames_ = 0;
     std::uint64_t rasterisedAhead_ = 0;
     SdlTexture placeholder_;
+    std::unordered_map<Key, std::uint64_t, KeyHash> started_; // sizes with the workers
+    std::vector<RasterResult> ready_; // back from the workers, not uploaded yet
+    // Last, so its workers stop first.
+    RasterPool pool_;
 };
 
 } // namespace fs

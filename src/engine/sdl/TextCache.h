@@ -51,6 +51,7 @@ class TextCache {
 public:
     // hAlign: 0 left, 1 centre, 2 right (lines inside the block).
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     const TextBlock& Get(const std::string& text, const Font& font, int pixels, int wrapWidth,
                          int hAlign);

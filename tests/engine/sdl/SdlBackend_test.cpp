@@ -108,6 +108,47 @@ TEST_F(SdlBackendTest, NoRasterisingOrTextLayoutInsideFramesOnceTheSceneIsUp) {
     EXPECT_TRUE(redrawnAfterPreparing);
 }
 
+// The next scene comes while the workers still rasterise the pictures of the one before
+// (a press on "New game" during the first second): its own first frame is whole, what
+// was made for the old scene lands harmlessly, and the window can go with work running.
+TEST_F(SdlBackendTest, ASceneChangedWhileItsPicturesAreRasterisedDrawsTheNewOneWhole) {
+    const char* pictures[] = {"Sprites/Demo/wall", "Sprites/Demo/counter", "Sprites/Demo/pan",
+                              "Sprites/Demo/egg"};
+    auto scene = [&](float size) {
+        return [&pictures, size](World& w) {
+            GameObject& cam = w.CreateObject("Main Camera");
+            cam.tag = "MainCamera";
+            cam.AddComponent<Camera>().orthographicSize = 6.8f;
+            for (const char* p : pictures) {
+                GameObject& o = w.CreateObject(p);
+                auto& sr = o.AddComponent<SpriteRenderer>();
+                sr.sprite = p;
+                sr.size = {size, size};
+                o.SetActive(size > 10); // the small scene's are hidden: foreseen only
+            }
+        };
+    };
+    engine->world().RegisterScene(1, scene(4));
+    engine->world().RegisterScene(2, scene(12));
+    engine->world().LoadScene(1);
+    Frame(); // the old scene is set up, and its hidden pictures handed to the workers...
+    Frame();
+    sdl->PrepareAhead(0);
+    engine->world().LoadScene(2); // ...and replaced before they are done
+    Frame();
+    EXPECT_TRUE(sdl->drewLastRender());
+    const std::uint64_t afterSetUp = sdl->slowWorkInFrames();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        if (sdl->hasWorkAhead()) sdl->PrepareAhead(1000);
+    }
+    EXPECT_EQ(sdl->slowWorkInFrames(), afterSetUp);
+    engine->world().LoadScene(1);
+    Frame();
+    sdl->PrepareAhead(0);
+    engine.reset(); // gone with the workers busy
+}
+
 TEST_F(SdlBackendTest, ScreenshotIsTheWindowAndIsWrittenEvenWhenNothingMoved) {
     Frame();
     Frame();

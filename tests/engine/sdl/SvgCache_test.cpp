@@ -94,8 +94,11 @@ TEST_F(SvgCacheTest, TextureCoversTheDrawnSize) {
 // A food flying to a plate grows to twice its size and a pop overshoots: once the picture
 // has been seen, the frames draw it from the rasters there are and only the gaps between
 // frames rasterise, the largest size at once, and a new size it comes to rest at.
-TEST_F(SvgCacheTest, AnAnimatedScaleRasterisesOnlyBetweenFramesOnceThePictureIsKnown) {
-    SvgCache cache(renderer.get());
+// The same with the rasterising done where it is asked for and on workers.
+class SvgCacheWorkers : public SvgCacheTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SvgCacheWorkers, AnAnimatedScaleRasterisesOnlyBetweenFramesOnceThePictureIsKnown) {
+    SvgCache cache(renderer.get(), GetParam());
     const std::string tomato = "Sprites/Demo/tomato";
     auto frame = [&](int size) {
         SDL_Texture* t = cache.GetForFrame(tomato, size, size);
@@ -119,6 +122,54 @@ TEST_F(SvgCacheTest, AnAnimatedScaleRasterisesOnlyBetweenFramesOnceThePictureIsK
     EXPECT_EQ(last, (Vector2{152, 152}));
     EXPECT_EQ(cache.rasterisedInFrames(), 1u);
     EXPECT_GE(cache.rasterisedAhead(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneAndTwo, SvgCacheWorkers, ::testing::Values(0, 2),
+                         [](const auto& row) { return "workers" + std::to_string(row.param); });
+
+// The start-up hands the first frame's pictures over before the renderer exists; the frame
+// then finds them made, and a new size of one already rasterising is not made twice.
+TEST_F(SvgCacheTest, PicturesStartedBeforeTheRendererAreThereForTheFirstFrame) {
+    SvgCache cache(nullptr, 2);
+    cache.Start("Sprites/Demo/tomato", 96, 96);
+    cache.Start("Sprites/Demo/pan", 100, 100);
+    cache.Start("Sprites/Demo/tomato", 96, 96); // asked twice, made once
+    cache.SetRenderer(renderer.get());
+    cache.Finish();
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_FALSE(cache.hasWork());
+    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/tomato", 96, 96)), (Vector2{96, 96}));
+    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/pan", 100, 100)), (Vector2{200, 100}));
+    EXPECT_EQ(cache.rasterisedInFrames(), 0u);
+
+    // A picture still with the workers when a frame needs it is waited for, not made again.
+    cache.Start("Sprites/Demo/plate", 128, 128);
+    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/plate", 128, 128)), (Vector2{128, 128}));
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_FALSE(cache.hasWork());
+}
+
+// A resize that settles or a lost device empties the cache while the workers still
+// rasterise for the old size: none of that comes back, and the cache can go at any time.
+TEST_F(SvgCacheTest, WorkForTheOldSizeIsDroppedWhenTheCacheIsEmptied) {
+    const char* pictures[] = {"Sprites/Demo/wall", "Sprites/Demo/counter", "Sprites/Demo/tomato",
+                              "Sprites/Demo/plate"};
+    {
+        SvgCache cache(renderer.get(), 2);
+        for (const char* p : pictures)
+            cache.Foresee(p, 1280, 720);
+        cache.PrepareAhead(0); // handed over; perhaps one uploaded
+        cache.Clear();
+        EXPECT_FALSE(cache.hasWork());
+        EXPECT_FALSE(cache.PrepareAhead(1000));
+        EXPECT_EQ(cache.size(), 0u);
+        // What is asked for afterwards is made at its own size.
+        EXPECT_EQ(SizeOf(cache.Get("Sprites/Demo/tomato", 64, 64)), (Vector2{64, 64}));
+
+        for (const char* p : pictures)
+            cache.Foresee(p, 1920, 1080);
+        cache.PrepareAhead(0);
+    } // gone with the workers busy
 }
 
 TEST_F(SvgCacheTest, BadPicturesGetOneLogLineAndThePlaceholder) {

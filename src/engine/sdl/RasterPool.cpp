@@ -1,0 +1,203 @@
+#include "engine/sdl/RasterPool.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace fs {
+
+namespace {
+// SDL_image 2.6 does not free the parsed picture when it rejects an SVG: 16 bytes, once
+// per bad file (a bad file is never tried again). The leak checker is told it is theirs.
+struct LibraryLeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    LibraryLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~LibraryLeaksIgnored() {
+        __lsan_enable();
+    }
+#endif
+};
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::size_t n = std::char_traits<char>::length(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error) {
+    if (!job.bytes || job.bytes->empty()) {
+        error = "the file is empty";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(job.bytes->data(), static_cast<int>(job.bytes->size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SdlSurface s;
+    if (EndsWith(job.file, ".svg")) {
+        [[maybe_unused]] const LibraryLeaksIgnored ignored;
+        s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+    } else {
+        s.reset(IMG_Load_RW(rw, 0));
+    }
+    SDL_RWclose(rw);
+    if (s && (s->w <= 0 || s->h <= 0)) s.reset();
+    if (!s) error = SDL_GetError(); // this thread's own error text
+    return s;
+}
+
+int Cover(const RasterJob& job, float aspect) {
+    const int cover =
+        std::max(job.width, static_cast<int>(std::ceil(static_cast<float>(job.height) * aspect)));
+    return std::min(cover, job.maxSize);
+}
+} // namespace
+
+RasterResult RasterisePicture(const RasterJob& job) {
+    RasterResult r;
+    r.resource = job.resource;
+    r.width = job.width;
+    r.height = job.height;
+    const bool svg = EndsWith(job.file, ".svg");
+    std::string error;
+    if (job.aspect > 0 && svg) {
+        r.surface = Rasterise(job, Cover(job, job.aspect), 0, error);
+        r.aspect = job.aspect;
+    } else {
+        r.surface = Rasterise(job, job.width, job.height, error);
+        if (r.surface) {
+            r.aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
+            if (svg && (r.surface->w + 1 < job.width || r.surface->h + 1 < job.height))
+                r.surface = Rasterise(job, Cover(job, r.aspect), 0, error);
+        }
+    }
+    if (!r.surface) r.error = job.file + ": " + error;
+    return r;
+}
+
+int RasterPool::DefaultWorkers() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+
+RasterPool::RasterPool(int workers) {
+    for (int i = 0; i < workers; ++i)
+        threads_.emplace_back([this] { Work(); });
+}
+
+RasterPool::~RasterPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        waiting_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+void RasterPool::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) break;
+        Waiting w = std::move(waiting_.front());
+        waiting_.pop_front();
+        running_.insert(w.id);
+        lock.unlock();
+        RasterResult r = RasterisePicture(w.job);
+        lock.lock();
+        Finished(w.id, std::move(r));
+    }
+    lock.unlock();
+    // SDL keeps each thread's error text until told; a thread it did not start must say so.
+    SDL_TLSCleanup();
+}
+
+void RasterPool::Finished(std::uint64_t id, RasterResult result) {
+    running_.erase(id);
+    if (dropped_.erase(id) == 0) finished_.emplace(id, std::move(result));
+    done_.notify_all();
+}
+
+std::uint64_t RasterPool::Submit(RasterJob job) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t id = next_++;
+    if (threads_.empty()) {
+        lock.unlock();
+        RasterResult r = RasterisePicture(job);
+        lock.lock();
+        finished_.emplace(id, std::move(r));
+        return id;
+    }
+    waiting_.push_back({id, std::move(job)});
+    lock.unlock();
+    wake_.notify_one();
+    return id;
+}
+
+std::optional<RasterResult> RasterPool::Take(std::uint64_t id) {
+    std::unique_lock lock(mutex_);
+    const auto queued = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [&](const Waiting& w) { return w.id == id; });
+    if (queued != waiting_.end()) {
+        // Not begun: quicker done here than waited for behind the others.
+        const RasterJob job = std::move(queued->job);
+        waiting_.erase(queued);
+        lock.unlock();
+        return RasterisePicture(job);
+    }
+    done_.wait(lock, [&] { return !running_.count(id); });
+    const auto it = finished_.find(id);
+    if (it == finished_.end()) return std::nullopt;
+    RasterResult r = std::move(it->second);
+    finished_.erase(it);
+    return r;
+}
+
+std::vector<RasterResult> RasterPool::TakeFinished() {
+    const std::lock_guard lock(mutex_);
+    std::vector<RasterResult> out;
+    out.reserve(finished_.size());
+    for (auto& [id, r] : finished_)
+        out.push_back(std::move(r));
+    finished_.clear();
+    return out;
+}
+
+bool RasterPool::WaitForAny(double ms) {
+    std::unique_lock lock(mutex_);
+    if (!finished_.empty()) return true;
+    if (running_.empty() && waiting_.empty()) return false;
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double, std::milli>(std::max(0.0, ms)));
+    return done_.wait_until(lock, until, [&] { return !finished_.empty(); });
+}
+
+void RasterPool::Cancel() {
+    const std::lock_guard lock(mutex_);
+    waiting_.clear();
+    dropped_.insert(running_.begin(), running_.end());
+    finished_.clear();
+}
+
+bool RasterPool::hasFinished() const {
+    const std::lock_guard lock(mutex_);
+    return !finished_.empty();
+}
+
+std::size_t RasterPool::pending() const {
+    const std::lock_guard lock(mutex_);
+    return waiting_.size() + running_.size() - dropped_.size() + finished_.size();
+}
+
+} // namespace fs
