@@ -62,7 +62,8 @@ public:
     // Takes the events waiting now into the next tick's input.
     void PumpEvents();
     // Sleeps until an event arrives or the time is up; the event joins the next tick.
-    void WaitForEvents(int milliseconds);
+    // True when one arrived.
+    bool WaitForEvents(int milliseconds);
     // The next Render always draws, and writes the picture as PNG before presenting.
     void RequestScreenshot(const std::string& file) { screenshot_ = file; }
     // After that Render: whether the file was written.
