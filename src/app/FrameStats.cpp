@@ -36,6 +36,23 @@ double ProcessStartMs() {
     return kStaticStartMs;
 }
 
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 std::string Number(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -75,6 +92,13 @@ void FrameStats::FrameDrawn(double cpuMs, double wallMs, long long slowWork) {
     cpuMs_.push_back(cpuMs);
     wallMs_.push_back(wallMs);
     slowWork_.push_back(slowWork);
+}
+
+void FrameStats::NoteSlowWork(const std::vector<std::string>& items) {
+    if (frames() <= kWarmUpFrames) return;
+    for (const std::string& item : items)
+        if (slowItems_.size() < kSlowItemsKept)
+            slowItems_.push_back("frame " + std::to_string(frames() - 1) + ": " + item);
 }
 
 namespace {
@@ -136,6 +160,10 @@ bool FrameStats::WriteJson(const std::string& file,
         << ", \"slow_work_after_warmup\": " << SlowWorkAfter(kWarmUpFrames)
         << ", \"frames_with_slow_work_after_warmup\": " << FramesWithSlowWorkAfter(kWarmUpFrames)
         << ", \"peak_rss_kib\": " << PeakRssKib() << ", \"rss_anon_kib\": " << RssAnonKib();
+    out << ", \"slow_work_items_after_warmup\": [";
+    for (std::size_t i = 0; i < slowItems_.size(); ++i)
+        out << (i ? ", " : "") << JsonText(slowItems_[i]);
+    out << "]";
     for (const auto& [name, value] : extra)
         out << ", \"" << name << "\": " << value;
     out << "}\n";

@@ -54,9 +54,10 @@ struct FrameStart {
 void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameStart& start) {
     const std::uint64_t slowBefore = sdl.slowWorkInFrames();
     engine.Render();
-    if (sdl.drewLastRender())
-        stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
-                         static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
+    if (!sdl.drewLastRender()) return;
+    stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
+                     static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
+    if (sdl.slowWorkInFrames() != slowBefore) stats.NoteSlowWork(sdl.TakeSlowWork());
 }
 
 // Rasterising ahead uses the wait before the next tick, leaving this much of it free.

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -73,6 +74,8 @@ public:
     std::uint64_t framesPresented() const { return presented_; }
     // Rasterising, shaping and texture uploads done while drawing frames, so far.
     std::uint64_t slowWorkInFrames() const { return drawer_->slowWorkInFrames(); }
+    // What the slow work since the last call was for (SdlRenderer::TakeSlowWork).
+    std::vector<std::string> TakeSlowWork() { return drawer_->TakeSlowWork(); }
     // Between frames: rasterises what the last frames asked for, within budgetMs.
     void PrepareAhead(double budgetMs);
     bool hasWorkAhead() const { return drawer_->hasWorkAhead(); }

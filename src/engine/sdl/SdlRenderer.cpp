@@ -113,6 +113,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& cmd : list.commands) {
+        const std::uint64_t slowBefore = slowWorkInFrames();
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
@@ -131,11 +132,27 @@ void SdlRenderer::Draw(const DrawList& list) {
             DrawText(cmd);
             break;
         }
+        if (slowWorkInFrames() != slowBefore) NoteSlow(cmd);
     }
     SetClip({});
     pictures_.EndFrame();
     texts_.EndFrame();
     exact_ = false;
+}
+
+void SdlRenderer::NoteSlow(const DrawCommand& cmd) {
+    if (slow_.size() >= kSlowNamesKept) return;
+    if (cmd.kind == DrawCommand::Kind::Text)
+        slow_.push_back("text \"" + cmd.resource + "\" " + std::to_string(cmd.fontPixels) + "px");
+    else
+        slow_.push_back("picture " + cmd.resource + " " + std::to_string(cmd.pixelWidth) + "x" +
+                        std::to_string(cmd.pixelHeight));
+}
+
+std::vector<std::string> SdlRenderer::TakeSlowWork() {
+    std::vector<std::string> taken;
+    taken.swap(slow_);
+    return taken;
 }
 
 bool SdlRenderer::PrepareAhead(double budgetMs) {

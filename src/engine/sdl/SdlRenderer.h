@@ -11,6 +11,9 @@
 #include "engine/sdl/SvgCache.h"
 #include "engine/sdl/TextCache.h"
 
+#include <string>
+#include <vector>
+
 namespace fs {
 
 class SdlRenderer {
@@ -31,6 +34,10 @@ public:
     std::uint64_t slowWorkInFrames() const {
         return pictures_.rasterisedInFrames() + texts_.made();
     }
+    // What that slow work was for, since the last call: "picture <path> <w>x<h>" or
+    // "text \"<text>\" <px>px", at most kSlowNamesKept of them.
+    std::vector<std::string> TakeSlowWork();
+    static constexpr std::size_t kSlowNamesKept = 16;
     // The window's pixel size changed: pictures are rasterised again at their new size
     // once no resize has come for a moment (a dragged window edge sends dozens).
     void Resized();
@@ -47,6 +54,7 @@ private:
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
+    void NoteSlow(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;
     SvgCache pictures_;
@@ -54,6 +62,7 @@ private:
     ClipRect clip_;
     std::uint64_t resizedAt_ = 0; // SDL ticks
     bool exact_ = false;
+    std::vector<std::string> slow_;
 };
 
 } // namespace fs
