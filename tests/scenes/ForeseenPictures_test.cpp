@@ -51,7 +51,7 @@ TEST(ForeseenPictures, EveryPictureOfAnAdventureWasForeseenWhenItsSceneWasSetUp)
     int scene = -1;
     std::set<std::string> foreseen;
     std::map<std::string, long long> missed; // picture: the first tick it was drawn on
-    constexpr long long kTicks = 360 * 60;   // six minutes: the shop, adverts, upgraded pans
+    constexpr long long kTicks = 360 * 60;   // six minutes of play: the shop, adverts
     for (long long tick = 0; tick < kTicks; ++tick) {
         run.engine->Tick();
         if (world.activeScene() != scene) { // what the window backend does at that frame
