@@ -22,6 +22,11 @@ class FrameStats {
 public:
     // Call right after a frame was presented; the first call fixes first_frame_ms.
     void FrameDrawn(double cpuMs, double wallMs, long long slowWork = 0);
+    // Of the frame just drawn: the drawing thread's own CPU (a frame long in wall time
+    // but short here waited for the machine, not for us) and the ticks run so far, so
+    // the slowest frames can be found again in a run of the same seed.
+    void NoteFrame(double threadCpuMs, long long ticks);
+    static constexpr std::size_t kSlowestKept = 8;
     // What the last frame's slow work was for; kept (the first kSlowItemsKept after the
     // warm-up) for the JSON, so a bench names what is still not made ahead.
     void NoteSlowWork(const std::vector<std::string>& items);
@@ -45,6 +50,7 @@ public:
                    const std::vector<std::pair<std::string, std::string>>& extra = {}) const;
 
     static double ProcessCpuMs();
+    static double ThreadCpuMs();
     static double WallMs();
     static double MillisecondsSinceProcessStart();
     static long PeakRssKib();
@@ -55,6 +61,8 @@ private:
     std::vector<double> cpuMs_;
     std::vector<double> wallMs_;
     std::vector<long long> slowWork_;
+    std::vector<double> threadCpuMs_;
+    std::vector<long long> ticks_;
     std::vector<std::string> slowItems_; // "frame <n>: <what>"
     double firstFrameMs_ = -1;
 };

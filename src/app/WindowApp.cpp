@@ -48,6 +48,7 @@ std::string JsonString(const std::string& s) {
 // Renders, and counts the frame when something was drawn.
 struct FrameStart {
     double cpu = FrameStats::ProcessCpuMs();
+    double threadCpu = FrameStats::ThreadCpuMs();
     double wall = FrameStats::WallMs();
 };
 
@@ -57,6 +58,8 @@ void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameSt
     if (!sdl.drewLastRender()) return;
     stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
                      static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
+    stats.NoteFrame(FrameStats::ThreadCpuMs() - start.threadCpu,
+                    static_cast<long long>(engine.world().frameCount()));
     if (sdl.slowWorkInFrames() != slowBefore) stats.NoteSlowWork(sdl.TakeSlowWork());
 }
 

@@ -38,6 +38,7 @@ bool SdlRenderer::ResizeSettled() {
 void SdlRenderer::DeviceReset() {
     pictures_.Clear();
     texts_.Clear();
+    warmUp_ = PipelineWarmUp();
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
@@ -158,6 +159,8 @@ std::vector<std::string> SdlRenderer::TakeSlowWork() {
 bool SdlRenderer::PrepareAhead(double budgetMs) {
     const bool pictures = pictures_.hasWork() && pictures_.PrepareAhead(budgetMs);
     const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
+    // Once the scene's pictures and texts are made: the device's states, one per gap.
+    if (!pictures_.hasWork() && !texts_.hasWork() && !warmUp_.done()) warmUp_.Step(renderer_);
     return pictures || texts;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/PipelineWarmUp.h"
 #include "engine/sdl/SvgCache.h"
 #include "engine/sdl/TextCache.h"
 
@@ -27,7 +28,7 @@ public:
     // Between frames: the sizes the frames asked for; true when the screen should be
     // drawn again with them.
     bool PrepareAhead(double budgetMs);
-    bool hasWorkAhead() const { return pictures_.hasWork() || texts_.hasWork(); }
+    bool hasWorkAhead() const { return pictures_.hasWork() || texts_.hasWork() || !warmUp_.done(); }
     // The next Draw rasterises every size exactly (a screenshot).
     void DrawExactlyOnce() { exact_ = true; }
     // Rasterising, shaping and texture uploads done inside Draw so far.
@@ -63,6 +64,7 @@ private:
     std::uint64_t resizedAt_ = 0; // SDL ticks
     bool exact_ = false;
     std::vector<std::string> slow_;
+    PipelineWarmUp warmUp_;
 };
 
 } // namespace fs
