@@ -74,6 +74,13 @@ row "bare SDL loop, 200 sprites" "$out/bare1.json"
 row "game, adventure, ${minutes} min autoplay" "$out/game.json"
 [ -s "$out/before.json" ] && row "  the same, BEFORE build" "$out/before.json"
 row "bare SDL loop again" "$out/bare2.json"
+# What the slow work inside frames was for, and the frames whose own thread worked longest
+# (a frame long in wall time but short here waited for a busy machine).
+items=$(grep -o '"slow_work_items_after_warmup": \[[^]]*\]' "$out/game.json" 2>/dev/null | sed 's/^[^[]*//')
+echo "slow work inside frames, game: ${items:-n/a}"
+busiest=$(grep -o '"busiest_frames_after_warmup": \[[^]]*\]' "$out/game.json" 2>/dev/null |
+  grep -o '"thread_cpu_ms": [0-9.]*' | head -3 | sed 's/.*: //' | tr '\n' ' ')
+echo "busiest frames of the game, drawing thread's CPU ms: ${busiest:-n/a}"
 ratio() {
   awk -v a="$(field "$1" "$3")" -v b="$(field "$2" "$3")" \
     'BEGIN { if (a != "n/a" && b != "n/a" && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'

@@ -36,6 +36,23 @@ double ProcessStartMs() {
     return kStaticStartMs;
 }
 
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 std::string Number(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -45,6 +62,10 @@ std::string Number(double v) {
 
 double FrameStats::ProcessCpuMs() {
     return ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double FrameStats::ThreadCpuMs() {
+    return ClockMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double FrameStats::WallMs() {
@@ -75,6 +96,21 @@ void FrameStats::FrameDrawn(double cpuMs, double wallMs, long long slowWork) {
     cpuMs_.push_back(cpuMs);
     wallMs_.push_back(wallMs);
     slowWork_.push_back(slowWork);
+}
+
+void FrameStats::NoteFrame(double threadCpuMs, long long ticks) {
+    threadCpuMs_.resize(cpuMs_.size());
+    ticks_.resize(cpuMs_.size());
+    if (cpuMs_.empty()) return;
+    threadCpuMs_.back() = threadCpuMs;
+    ticks_.back() = ticks;
+}
+
+void FrameStats::NoteSlowWork(const std::vector<std::string>& items) {
+    if (frames() <= kWarmUpFrames) return;
+    for (const std::string& item : items)
+        if (slowItems_.size() < kSlowItemsKept)
+            slowItems_.push_back("frame " + std::to_string(frames() - 1) + ": " + item);
 }
 
 namespace {
@@ -136,6 +172,35 @@ bool FrameStats::WriteJson(const std::string& file,
         << ", \"slow_work_after_warmup\": " << SlowWorkAfter(kWarmUpFrames)
         << ", \"frames_with_slow_work_after_warmup\": " << FramesWithSlowWorkAfter(kWarmUpFrames)
         << ", \"peak_rss_kib\": " << PeakRssKib() << ", \"rss_anon_kib\": " << RssAnonKib();
+    // The slowest frames after the warm-up in wall time, and those where the drawing
+    // thread itself worked longest (on a busy machine the first are mostly waiting).
+    std::vector<double> thread = threadCpuMs_;
+    std::vector<long long> ticks = ticks_;
+    thread.resize(cpuMs_.size());
+    ticks.resize(cpuMs_.size());
+    auto top = [&](const char* name, const std::vector<double>& by) {
+        std::vector<std::size_t> order;
+        for (std::size_t i = static_cast<std::size_t>(kWarmUpFrames); i < by.size(); ++i)
+            order.push_back(i);
+        const std::size_t kept = std::min(order.size(), kSlowestKept);
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept),
+                          order.end(), [&](std::size_t a, std::size_t b) { return by[a] > by[b]; });
+        out << ", \"" << name << "\": [";
+        for (std::size_t k = 0; k < kept; ++k) {
+            const std::size_t i = order[k];
+            out << (k ? ", " : "") << "{\"frame\": " << i << ", \"wall_ms\": " << Number(wallMs_[i])
+                << ", \"cpu_ms\": " << Number(cpuMs_[i])
+                << ", \"thread_cpu_ms\": " << Number(thread[i]) << ", \"ticks\": " << ticks[i]
+                << "}";
+        }
+        out << "]";
+    };
+    top("slowest_frames_after_warmup", wallMs_);
+    top("busiest_frames_after_warmup", thread);
+    out << ", \"slow_work_items_after_warmup\": [";
+    for (std::size_t i = 0; i < slowItems_.size(); ++i)
+        out << (i ? ", " : "") << JsonText(slowItems_[i]);
+    out << "]";
     for (const auto& [name, value] : extra)
         out << ", \"" << name << "\": " << value;
     out << "}\n";

@@ -4,7 +4,7 @@
 // peak resident memory and anonymous resident memory. The wall-clock time of the same
 // span is kept beside it: a multi-threaded rasteriser spends more CPU than time. Each
 // frame may tell how much slow work (rasterising, shaping, texture uploads) it did, so a
-// bench can show none is left once the first second has passed.
+// bench can show none is left once the first second has passed, and what it was for.
 //
 //   FrameStats stats;
 //   double cpu = FrameStats::ProcessCpuMs(), wall = FrameStats::WallMs();  ... tick, draw ...
@@ -22,6 +22,16 @@ class FrameStats {
 public:
     // Call right after a frame was presented; the first call fixes first_frame_ms.
     void FrameDrawn(double cpuMs, double wallMs, long long slowWork = 0);
+    // Of the frame just drawn: the drawing thread's own CPU (a frame long in wall time
+    // but short here waited for the machine, not for us) and the ticks run so far, so
+    // the slowest frames can be found again in a run of the same seed.
+    void NoteFrame(double threadCpuMs, long long ticks);
+    static constexpr std::size_t kSlowestKept = 8;
+    // What the last frame's slow work was for; kept (the first kSlowItemsKept after the
+    // warm-up) for the JSON, so a bench names what is still not made ahead.
+    void NoteSlowWork(const std::vector<std::string>& items);
+    const std::vector<std::string>& slowItems() const { return slowItems_; }
+    static constexpr std::size_t kSlowItemsKept = 32;
     long long frames() const { return static_cast<long long>(cpuMs_.size()); }
     double firstFrameMs() const { return firstFrameMs_; }
     // p in [0, 100], nearest rank; 0 without frames.
@@ -40,6 +50,7 @@ public:
                    const std::vector<std::pair<std::string, std::string>>& extra = {}) const;
 
     static double ProcessCpuMs();
+    static double ThreadCpuMs();
     static double WallMs();
     static double MillisecondsSinceProcessStart();
     static long PeakRssKib();
@@ -50,6 +61,9 @@ private:
     std::vector<double> cpuMs_;
     std::vector<double> wallMs_;
     std::vector<long long> slowWork_;
+    std::vector<double> threadCpuMs_;
+    std::vector<long long> ticks_;
+    std::vector<std::string> slowItems_; // "frame <n>: <what>"
     double firstFrameMs_ = -1;
 };
 

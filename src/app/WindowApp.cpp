@@ -1,6 +1,7 @@
 #include "app/Loops.h"
 
 #include "app/App.h"
+#include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/Recorder.h"
 #include "engine/BackendDecorator.h"
@@ -32,6 +33,8 @@ using Clock = std::chrono::steady_clock;
 // After a stall (a debugger, a dragged window) the game skips ahead instead of racing
 // through the missed ticks; a few per frame keep it smooth on a slow frame.
 constexpr int kMaxTicksPerFrame = 4;
+// A still screen's ticks that fall due together run in one frame, none skipped.
+static_assert(FramePacer::kStillTicks <= kMaxTicksPerFrame);
 
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
@@ -45,15 +48,19 @@ std::string JsonString(const std::string& s) {
 // Renders, and counts the frame when something was drawn.
 struct FrameStart {
     double cpu = FrameStats::ProcessCpuMs();
+    double threadCpu = FrameStats::ThreadCpuMs();
     double wall = FrameStats::WallMs();
 };
 
 void DrawFrame(Engine& engine, SdlBackend& sdl, FrameStats& stats, const FrameStart& start) {
     const std::uint64_t slowBefore = sdl.slowWorkInFrames();
     engine.Render();
-    if (sdl.drewLastRender())
-        stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
-                         static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
+    if (!sdl.drewLastRender()) return;
+    stats.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu, FrameStats::WallMs() - start.wall,
+                     static_cast<long long>(sdl.slowWorkInFrames() - slowBefore));
+    stats.NoteFrame(FrameStats::ThreadCpuMs() - start.threadCpu,
+                    static_cast<long long>(engine.world().frameCount()));
+    if (sdl.slowWorkInFrames() != slowBefore) stats.NoteSlowWork(sdl.TakeSlowWork());
 }
 
 // Rasterising ahead uses the wait before the next tick, leaving this much of it free.
@@ -146,20 +153,25 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         engine.Tick();
         ++ticks;
     }
+    FramePacer pacer;
+    const World& world = engine.world();
     auto next = Clock::now();
 
     while (!sdl->closed() && !Platform::quitRequested() && (limit < 0 || ticks < limit)) {
         auto now = Clock::now();
-        if (now < next) {
-            // Nothing due: sleep until the next tick, waking early for input. With no
-            // vsync (Xvfb) this is also what caps the frame rate.
-            const auto wait = std::chrono::duration<double, std::milli>(next - now).count();
+        const int ticksPerWake =
+            pacer.TicksPerWake(FramePacer::TicksUntil(world.NextTimedWake(), world.time()));
+        const auto wakeAt = next + tick * (ticksPerWake - 1);
+        if (now < wakeAt) {
+            // Nothing due: sleep until the next tick (or, on a still screen, a few), waking
+            // early for input. With no vsync (Xvfb) this is also what caps the frame rate.
+            const auto wait = std::chrono::duration<double, std::milli>(wakeAt - now).count();
             if (sdl->hasWorkAhead() && wait > kAheadMarginMs) {
                 sdl->PrepareAhead(std::min(kAheadBudgetMs, wait - kAheadMarginMs));
                 framesWithoutRoom = 0;
                 continue;
             }
-            sdl->WaitForEvents(static_cast<int>(std::ceil(wait)));
+            if (sdl->WaitForEvents(static_cast<int>(std::ceil(wait)))) pacer.Woken();
             continue;
         }
         const FrameStart start;
@@ -175,6 +187,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         }
         // The draw is skipped inside when the picture would be the one on screen.
         DrawFrame(engine, *sdl, stats, start);
+        pacer.Rendered(sdl->drewLastRender());
         // A machine too busy to leave a gap between frames still gets its texts and
         // pictures, one at a time.
         if (sdl->hasWorkAhead() && ++framesWithoutRoom >= kFramesWithoutRoom) {

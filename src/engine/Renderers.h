@@ -49,6 +49,9 @@ public:
 class SpriteRenderer : public Renderer {
 public:
     std::string sprite;
+    // Pictures this renderer is switched to at its size (a flicker's other frame, a
+    // switch's other state): the window backend rasterises them ahead with the sprite.
+    std::vector<std::string> alsoShows;
     Color color;
     Vector2 size{1, 1};
     bool flipX = false;

@@ -136,6 +136,15 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
         if (s->owner == &owner) StopState(*s);
 }
 
+std::optional<double> RoutineScheduler::NextTimedWake() const {
+    std::optional<double> first;
+    for (const auto& s : routines_)
+        if (!s->stopped && !s->done && s->wait == RoutineState::Wait::Seconds &&
+            (!first || s->wakeTime < *first))
+            first = s->wakeTime;
+    return first;
+}
+
 void RoutineScheduler::Tick() {
     const Clock c = clock();
     const double now = c.now;

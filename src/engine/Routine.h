@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,8 @@ public:
     // Resumes every routine whose wait is over; called once per frame.
     void Tick();
     std::size_t Count() const { return routines_.size(); }
+    // The earliest wake time of a routine waiting on seconds; none when no routine is.
+    std::optional<double> NextTimedWake() const;
 
     Clock clock() const { return clock_ ? clock_() : Clock{}; }
 

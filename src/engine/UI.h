@@ -14,6 +14,7 @@
 #include "engine/Renderers.h"
 
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -55,7 +56,8 @@ public:
 
 class UIImage : public RectWidget {
 public:
-    std::string sprite; // empty: a plain rectangle in color
+    std::string sprite;                 // empty: a plain rectangle in color
+    std::vector<std::string> alsoShows; // as SpriteRenderer's
     Color color;
 };
 

@@ -195,6 +195,14 @@ void World::Refresh(Behaviour& b) {
     }
 }
 
+std::optional<double> World::NextTimedWake() const {
+    if (!pendingStarts_.empty() || pendingScene_ >= 0) return time_;
+    std::optional<double> first = routines_.NextTimedWake();
+    for (const DelayedCall& call : delayed_)
+        if (!first || call.due < *first) first = call.due;
+    return first;
+}
+
 void World::AddDelayed(const Behaviour& b, double seconds, std::function<void()> fn) {
     delayed_.push_back({&b, b.lifeToken(), now() + seconds, delayedSeq_++, std::move(fn)});
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -75,6 +76,10 @@ public:
     bool inFrame() const { return inFrame_; }
 
     RoutineScheduler& routines() { return routines_; }
+    // The earliest time something is sure to happen without input: a delayed call or a
+    // timed wait falling due, or, at once, a pending Start or scene load. Updates and
+    // conditions are not foreseen. None when nothing is timed.
+    std::optional<double> NextTimedWake() const;
 
     // Calls into game code: an exception is logged and this call alone stops.
     static void Guard(const char* what, const std::function<void()>& fn);

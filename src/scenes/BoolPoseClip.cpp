@@ -8,6 +8,12 @@ BoolPoseClip::BoolPoseClip(std::string parameter, Ref<GameObject> target, float 
                            Ref<SpriteRenderer> sprite, std::string offSprite, std::string onSprite)
     : parameter_(std::move(parameter)), target_(std::move(target)), onScale_(onScale),
       sprite_(std::move(sprite)), offSprite_(std::move(offSprite)), onSprite_(std::move(onSprite)) {
+    // Both poses' pictures are made ahead, not on the frame the pose first changes.
+    if (SpriteRenderer* s = sprite_.get())
+        for (const std::string* p : {&offSprite_, &onSprite_})
+            if (!p->empty() && *p != s->sprite &&
+                std::find(s->alsoShows.begin(), s->alsoShows.end(), *p) == s->alsoShows.end())
+                s->alsoShows.push_back(*p);
 }
 
 std::unique_ptr<AnimationClip> BoolPoseClip::Clone() const {

@@ -105,7 +105,10 @@ Pan& MakePanTemplate(GameObject& holder, const std::string& name, const std::str
     flame.pan = pan;
     flame.pictureA = std::string(kArt) + "flame_a";
     flame.pictureB = std::string(kArt) + "flame_b";
-    flame.flame = Picture(root, "Flame", flame.pictureA, {2.2f, 1.5f}, "Kitchen", 2, {0, -0.05f});
+    SpriteRenderer& flameRenderer =
+        Picture(root, "Flame", flame.pictureA, {2.2f, 1.5f}, "Kitchen", 2, {0, -0.05f});
+    flameRenderer.alsoShows = {flame.pictureB};
+    flame.flame = flameRenderer;
     GameObject& graphics = Child(root, "Graphics");
     pan.panSprite = Picture(graphics, "Image", picture, {2.3f, 1.5f}, "Kitchen", 3, {0.2f, 0});
     pan.foodPosition = Child(root, "FoodPosition", {0, 0.05f});

@@ -23,7 +23,9 @@ void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
     auto& sound = obj.AddComponent<SoundButton>();
     sound.onSprite = "Sprites/UI/sound_on";
     sound.offSprite = "Sprites/UI/sound_off";
-    sound.image = obj.GetComponent<UIImage>();
+    UIImage& image = *obj.GetComponent<UIImage>(); // ui::Panel made it
+    image.alsoShows = {sound.offSprite};
+    sound.image = image;
     sound.caption = ui::Label(obj, "Caption", "", {0, -88}, {320, 56}, 34, {0.3f, 0.16f, 0.07f, 1});
     sound.onKey = "menu_sound_on";
     sound.offKey = "menu_sound_off";

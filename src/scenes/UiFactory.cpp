@@ -95,10 +95,13 @@ UIButton& Button(GameObject& parent, const std::string& name, const std::string&
 
 ButtonFeel& Feel(GameObject& button, const std::string& face) {
     auto& feel = button.AddComponent<ButtonFeel>();
-    feel.image = button.GetComponent<UIImage>();
+    UIImage* image = button.GetComponent<UIImage>();
+    feel.image = image;
     if (!face.empty()) {
         feel.hoverSprite = face + "_hover";
         feel.pressedSprite = face + "_pressed";
+        // Made ahead with the face, or the first hover would rasterise inside a frame.
+        if (image) image->alsoShows = {feel.hoverSprite, feel.pressedSprite};
     }
     return feel;
 }

@@ -76,6 +76,17 @@ void ForEachObject(const World& world, bool everything,
         visit(world.root(i));
 }
 
+// The pictures a renderer is switched to, at the size of the one it shows.
+void AddAlternates(const DrawCommand& shown, const std::vector<std::string>& pictures,
+                   DrawList& list) {
+    for (const std::string& p : pictures) {
+        DrawCommand alt = shown;
+        alt.kind = DrawCommand::Kind::Sprite;
+        alt.resource = p;
+        list.commands.push_back(std::move(alt));
+    }
+}
+
 void AddSprite(const SpriteRenderer& sr, const WorldView& view, DrawList& list, bool everything) {
     if (sr.color.a <= 0 && !everything) return;
     const Affine2D m = sr.transform().LocalToWorld();
@@ -95,6 +106,7 @@ void AddSprite(const SpriteRenderer& sr, const WorldView& view, DrawList& list, 
     cmd.pixelHeight = PixelsOf(std::fabs(sr.size.y) * scale.y / view.upp);
     cmd.resource = sr.sprite;
     cmd.color = sr.color;
+    if (everything) AddAlternates(cmd, sr.alsoShows, list);
     list.commands.push_back(std::move(cmd));
 }
 
@@ -192,6 +204,7 @@ void AddWidget(const RectWidget& w, const Canvas& canvas, Vector2 screen, DrawLi
         cmd.color = OnDisabledButton(w) ? Faded(img->color) : img->color;
         cmd.pixelWidth = PixelsOf(2 * half.x);
         cmd.pixelHeight = PixelsOf(2 * half.y);
+        if (everything) AddAlternates(cmd, img->alsoShows, list);
         list.commands.push_back(std::move(cmd));
     } else if (auto* text = dynamic_cast<const UIText*>(&w)) {
         if (text->text.empty() || text->color.a <= 0) return;

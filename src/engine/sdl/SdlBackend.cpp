@@ -233,12 +233,12 @@ void SdlBackend::PumpEvents() {
         Handle(e);
 }
 
-void SdlBackend::WaitForEvents(int milliseconds) {
+bool SdlBackend::WaitForEvents(int milliseconds) {
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::max(0, milliseconds))) {
-        Handle(e);
-        PumpEvents();
-    }
+    if (!SDL_WaitEventTimeout(&e, std::max(0, milliseconds))) return false;
+    Handle(e);
+    PumpEvents();
+    return true;
 }
 
 void SdlBackend::CollectInput(InputFrame& frame) {

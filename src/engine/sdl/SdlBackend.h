@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -66,7 +67,8 @@ public:
     // Takes the events waiting now into the next tick's input.
     void PumpEvents();
     // Sleeps until an event arrives or the time is up; the event joins the next tick.
-    void WaitForEvents(int milliseconds);
+    // True when one arrived.
+    bool WaitForEvents(int milliseconds);
     // The next Render always draws, and writes the picture as PNG before presenting.
     void RequestScreenshot(const std::string& file) { screenshot_ = file; }
     // After that Render: whether the file was written.
@@ -76,6 +78,8 @@ public:
     std::uint64_t framesPresented() const { return presented_; }
     // Rasterising, shaping and texture uploads done while drawing frames, so far.
     std::uint64_t slowWorkInFrames() const { return drawer_->slowWorkInFrames(); }
+    // What the slow work since the last call was for (SdlRenderer::TakeSlowWork).
+    std::vector<std::string> TakeSlowWork() { return drawer_->TakeSlowWork(); }
     // Between frames: rasterises what the last frames asked for, within budgetMs.
     void PrepareAhead(double budgetMs);
     bool hasWorkAhead() const { return drawer_->hasWorkAhead(); }

@@ -82,6 +82,7 @@ void SdlRenderer::DeviceReset() {
     pictures_.Clear();
     texts_.Clear();
     MakeWhite();
+    warmUp_ = PipelineWarmUp();
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
@@ -169,6 +170,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderClear(renderer_);
     for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
+        const std::uint64_t slowBefore = slowWorkInFrames();
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
@@ -187,11 +189,27 @@ void SdlRenderer::Draw(const DrawList& list) {
             DrawText(cmd);
             break;
         }
+        if (slowWorkInFrames() != slowBefore) NoteSlow(cmd);
     }
     SetClip({});
     pictures_.EndFrame();
     texts_.EndFrame();
     exact_ = false;
+}
+
+void SdlRenderer::NoteSlow(const DrawCommand& cmd) {
+    if (slow_.size() >= kSlowNamesKept) return;
+    if (cmd.kind == DrawCommand::Kind::Text)
+        slow_.push_back("text \"" + cmd.resource + "\" " + std::to_string(cmd.fontPixels) + "px");
+    else
+        slow_.push_back("picture " + cmd.resource + " " + std::to_string(cmd.pixelWidth) + "x" +
+                        std::to_string(cmd.pixelHeight));
+}
+
+std::vector<std::string> SdlRenderer::TakeSlowWork() {
+    std::vector<std::string> taken;
+    taken.swap(slow_);
+    return taken;
 }
 
 bool SdlRenderer::PrepareAhead(double budgetMs) {
@@ -200,6 +218,9 @@ bool SdlRenderer::PrepareAhead(double budgetMs) {
     const bool pictures =
         pictures_.hasWork() && pictures_.PrepareAhead(waitForPictures ? budgetMs : 0.0);
     const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
+    // Once the scene's pictures and texts are made: the device's states, one per gap.
+    if (renderer_ && !pictures_.hasWork() && !texts_.hasWork() && !warmUp_.done())
+        warmUp_.Step(renderer_);
     return pictures || texts;
 }
 

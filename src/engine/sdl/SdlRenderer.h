@@ -8,8 +8,12 @@
 #pragma once
 
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/PipelineWarmUp.h"
 #include "engine/sdl/SvgCache.h"
 #include "engine/sdl/TextCache.h"
+
+#include <string>
+#include <vector>
 
 namespace fs {
 
@@ -29,13 +33,17 @@ public:
     // Between frames: the sizes the frames asked for; true when the screen should be
     // drawn again with them.
     bool PrepareAhead(double budgetMs);
-    bool hasWorkAhead() const { return pictures_.hasWork() || texts_.hasWork(); }
+    bool hasWorkAhead() const { return pictures_.hasWork() || texts_.hasWork() || !warmUp_.done(); }
     // The next Draw rasterises every size exactly (a screenshot).
     void DrawExactlyOnce() { exact_ = true; }
     // Rasterising, shaping and texture uploads done inside Draw so far.
     std::uint64_t slowWorkInFrames() const {
         return pictures_.rasterisedInFrames() + texts_.made();
     }
+    // What that slow work was for, since the last call: "picture <path> <w>x<h>" or
+    // "text \"<text>\" <px>px", at most kSlowNamesKept of them.
+    std::vector<std::string> TakeSlowWork();
+    static constexpr std::size_t kSlowNamesKept = 16;
     // The window's pixel size changed: pictures are rasterised again at their new size
     // once no resize has come for a moment (a dragged window edge sends dozens).
     void Resized();
@@ -53,6 +61,7 @@ private:
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
     void MakeWhite();
+    void NoteSlow(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;
     SvgCache pictures_;
@@ -61,6 +70,8 @@ private:
     std::uint64_t resizedAt_ = 0; // SDL ticks
     bool exact_ = false;
     SdlTexture white_; // null before the renderer: plain quads then
+    std::vector<std::string> slow_;
+    PipelineWarmUp warmUp_;
 };
 
 } // namespace fs
