@@ -4,6 +4,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 namespace fs {
 
@@ -11,11 +13,22 @@ Transform* Transform::parent() const {
     return owner_->parent() ? &owner_->parent()->transform : nullptr;
 }
 
+const Affine2D& Transform::LocalMap() const {
+    const std::uint32_t from[5] = {
+        std::bit_cast<std::uint32_t>(localPosition.x),
+        std::bit_cast<std::uint32_t>(localPosition.y), std::bit_cast<std::uint32_t>(localRotation),
+        std::bit_cast<std::uint32_t>(localScale.x), std::bit_cast<std::uint32_t>(localScale.y)};
+    if (!made_ || !std::equal(std::begin(from), std::end(from), std::begin(madeFrom_))) {
+        local_ = Affine2D::From(localPosition.xy(), localRotation, {localScale.x, localScale.y});
+        std::copy(std::begin(from), std::end(from), std::begin(madeFrom_));
+        made_ = true;
+    }
+    return local_;
+}
+
 Affine2D Transform::LocalToWorld() const {
-    const Affine2D local =
-        Affine2D::From(localPosition.xy(), localRotation, {localScale.x, localScale.y});
     const Transform* p = parent();
-    return p ? p->LocalToWorld() * local : local;
+    return p ? p->LocalToWorld() * LocalMap() : LocalMap();
 }
 
 float Transform::worldZ() const {
@@ -42,7 +55,8 @@ Transform& Component::transform() const {
     return owner_->transform;
 }
 
-GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+GameObject::GameObject(World& world, std::string n)
+    : name(std::move(n)), world_(&world), kinds_(&world.kinds_) {
     transform.owner_ = this;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/TypeMatchCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -120,6 +121,8 @@ private:
     void Unregister(GameObject& obj);
     void DoLoadScene(int index);
 
+    // First, so it outlives every object: destructors may still look components up.
+    TypeMatchCache kinds_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_; // creation order; compacted at the end of a frame
     std::vector<Ref<Behaviour>> pendingStarts_;
