@@ -73,26 +73,14 @@ bool GameObject::activeInHierarchy() const {
     return activeInHierarchy_;
 }
 
-const std::vector<void*>* GameObject::RememberedSearch(std::type_index type,
+const std::vector<void*>* GameObject::RememberedSearch(const std::type_info& type,
                                                        bool includeInactive) const {
-    World::ChildSearches& searches =
-        includeInactive ? world_->allSearches_ : world_->activeSearches_;
-    const std::uint64_t version =
-        includeInactive ? world_->structureVersion_ : world_->hierarchyVersion_;
-    if (searches.version != version) {
-        searches.found.clear();
-        searches.version = version;
-        return nullptr;
-    }
-    auto it = searches.found.find({this, type, includeInactive});
-    return it == searches.found.end() ? nullptr : &it->second;
+    return world_->Remembered(this, type, includeInactive);
 }
 
-void GameObject::RememberSearch(std::type_index type, bool includeInactive,
+void GameObject::RememberSearch(const std::type_info& type, bool includeInactive,
                                 std::vector<void*> found) const {
-    World::ChildSearches& searches =
-        includeInactive ? world_->allSearches_ : world_->activeSearches_;
-    searches.found[{this, type, includeInactive}] = std::move(found);
+    world_->Remember(this, type, includeInactive, std::move(found));
 }
 
 void GameObject::SetActive(bool active) {
@@ -139,6 +127,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_->NoteComponent(ref);
     if (Behaviour* b = ref.AsBehaviour()) {
         world_->Register(*b);
         if (activeInHierarchy()) world_->Refresh(*b);

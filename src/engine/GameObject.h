@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -27,6 +26,7 @@ namespace fs {
 
 class GameObject;
 class Behaviour;
+class Camera;
 class World;
 
 class Transform {
@@ -75,6 +75,7 @@ private:
     friend class GameObject;
     friend class World;
     virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual Camera* AsCamera() { return nullptr; }
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
@@ -177,17 +178,23 @@ private:
     friend class Behaviour;
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
+        CollectBelow(out, includeInactive);
+    }
+    // Below an object that counts, a child counts by its own flag alone.
+    template <class T> void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
         for (const auto& c : components_)
             if (!c->destroying_)
                 if (T* t = As<T>(*c)) out.push_back(t);
         for (const auto& ch : children_)
-            ch->CollectInChildren<T>(out, includeInactive);
+            if (includeInactive || ch->activeSelf_) ch->CollectBelow<T>(out, includeInactive);
     }
     template <class T> static bool IsKind(const Component& c) {
         return dynamic_cast<const T*>(&c) != nullptr;
     }
-    const std::vector<void*>* RememberedSearch(std::type_index type, bool includeInactive) const;
-    void RememberSearch(std::type_index type, bool includeInactive, std::vector<void*> found) const;
+    const std::vector<void*>* RememberedSearch(const std::type_info& type,
+                                               bool includeInactive) const;
+    void RememberSearch(const std::type_info& type, bool includeInactive,
+                        std::vector<void*> found) const;
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();

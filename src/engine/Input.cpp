@@ -20,9 +20,13 @@ struct UiHit {
 // The topmost widget under the point; the interactive thing is it or an ancestor.
 UiHit HitUi(World& world, Vector2 px, Vector2 screenSize) {
     std::vector<Canvas*> canvases;
-    world.ForEachActive([&](GameObject& o) {
-        if (auto* c = o.GetComponent<Canvas>()) canvases.push_back(c);
-    });
+    world.GetActiveComponents(canvases);
+    // One canvas an object: its first.
+    canvases.erase(std::unique(canvases.begin(), canvases.end(),
+                               [](const Canvas* a, const Canvas* b) {
+                                   return &a->gameObject() == &b->gameObject();
+                               }),
+                   canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortOrder > b->sortOrder; });
     for (Canvas* canvas : canvases) {
