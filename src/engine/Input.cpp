@@ -63,8 +63,7 @@ UIScrollView* ScrollUnder(World& world, Vector2 px, Vector2 screenSize) {
 void Input::SendHook(GameObject& obj, void (Behaviour::*hook)(), const char* what) {
     std::vector<Behaviour*> targets;
     for (auto& c : obj.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            targets.push_back(b);
+        if (auto* b = obj.As<Behaviour>(*c); b && b->isActiveAndEnabled()) targets.push_back(b);
     for (Behaviour* b : targets)
         World::Guard(what, [&] { (b->*hook)(); });
 }
