@@ -79,14 +79,15 @@ const std::vector<void*>* GameObject::RememberedSearch(const std::type_info& typ
 }
 
 void GameObject::RememberSearch(const std::type_info& type, bool includeInactive,
-                                std::vector<void*> found) const {
-    world_->Remember(this, type, includeInactive, std::move(found));
+                                std::vector<void*> found, TypeMatchCache::Test isKind) const {
+    world_->Remember(this, type, includeInactive, std::move(found), isKind);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     world_->HierarchyChanged();
+    world_->ForgetSearches(*this, nullptr, true);
     if (!parent_ || parent_->activeInHierarchy()) RefreshSubtree();
 }
 
@@ -127,6 +128,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_->ForgetSearches(*this, &ref, false);
     world_->NoteComponent(ref);
     if (Behaviour* b = ref.AsBehaviour()) {
         world_->Register(*b);

@@ -164,7 +164,8 @@ public:
         }
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
-        RememberSearch(typeid(T), includeInactive, std::vector<void*>(found.begin(), found.end()));
+        RememberSearch(typeid(T), includeInactive, std::vector<void*>(found.begin(), found.end()),
+                       &IsKind<T>);
         out.insert(out.end(), found.begin(), found.end());
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -193,8 +194,8 @@ private:
     }
     const std::vector<void*>* RememberedSearch(const std::type_info& type,
                                                bool includeInactive) const;
-    void RememberSearch(const std::type_info& type, bool includeInactive,
-                        std::vector<void*> found) const;
+    void RememberSearch(const std::type_info& type, bool includeInactive, std::vector<void*> found,
+                        TypeMatchCache::Test isKind) const;
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();

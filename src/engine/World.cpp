@@ -40,6 +40,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
+    ForgetSearches(obj, nullptr, false); // while its ancestors are still known
     auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &obj; });
@@ -52,8 +53,10 @@ std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
 
 void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     obj->parent_ = parent;
+    GameObject& ref = *obj;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     StructureChanged();
+    ForgetSearches(ref, nullptr, false);
 }
 
 GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* parent) {
@@ -143,6 +146,7 @@ void World::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     StructureChanged();
+    ForgetSearches(c.gameObject(), &c, false);
     componentDestroyQueue_.emplace_back(c);
     FlushIfIdle();
 }
@@ -240,21 +244,59 @@ GameObject* World::FindWithTag(const std::string& tag) const {
 
 const std::vector<void*>* World::Remembered(const GameObject* root, const std::type_info& type,
                                             bool includeInactive) const {
-    ChildSearches& searches = includeInactive ? allSearches_ : activeSearches_;
-    const std::uint64_t version = includeInactive ? structureVersion_ : hierarchyVersion_;
-    if (searches.version != version) {
-        searches.found.clear();
-        searches.version = version;
-        return nullptr;
-    }
+    const ChildSearches& searches = includeInactive ? allSearches_ : activeSearches_;
     auto it = searches.found.find({root, &type, includeInactive});
-    return it == searches.found.end() ? nullptr : &it->second;
+    return it == searches.found.end() ? nullptr : &it->second.found;
 }
 
 void World::Remember(const GameObject* root, const std::type_info& type, bool includeInactive,
-                     std::vector<void*> found) const {
+                     std::vector<void*> found, TypeMatchCache::Test test) const {
     ChildSearches& searches = includeInactive ? allSearches_ : activeSearches_;
-    searches.found[{root, &type, includeInactive}] = std::move(found);
+    searches.found[{root, &type, includeInactive}] = {std::move(found), test};
+}
+
+namespace {
+// a is b or lies below it.
+bool Within(const GameObject& a, const GameObject& b) {
+    for (const GameObject* o = &a; o; o = o->parent())
+        if (o == &b) return true;
+    return false;
+}
+} // namespace
+
+void World::ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly) {
+    if (activeSearches_.found.empty() && (activeOnly || allSearches_.found.empty())) return;
+    // A big subtree costs more to look through than to search again: everything goes.
+    constexpr std::size_t kMostComponents = 128;
+    std::vector<const Component*> brought;
+    if (only) {
+        brought.push_back(only);
+    } else {
+        std::vector<const GameObject*> stack{&obj};
+        while (!stack.empty() && brought.size() <= kMostComponents) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            for (const auto& c : o->components_)
+                brought.push_back(c.get());
+            for (const auto& ch : o->children_)
+                stack.push_back(ch.get());
+        }
+        if (!stack.empty() || brought.size() > kMostComponents) {
+            activeSearches_.found.clear();
+            if (!activeOnly) allSearches_.found.clear();
+            return;
+        }
+    }
+    auto reached = [&](const auto& entry) {
+        const ChildSearch& k = entry.first;
+        if (k.root && Within(*k.root, obj)) return true;   // the search starts at or below obj
+        if (k.root && !Within(obj, *k.root)) return false; // obj is outside the search
+        for (const Component* c : brought)
+            if (kinds_.Matches(typeid(*c), *k.type, *c, entry.second.isKind)) return true;
+        return false;
+    };
+    std::erase_if(activeSearches_.found, reached);
+    if (!activeOnly) std::erase_if(allSearches_.found, reached);
 }
 
 void World::RegisterScene(int index, SceneBuilder builder) {
@@ -411,6 +453,7 @@ void World::EndFrame() {
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
+            ForgetSearches(*c->owner_, c, false);
             auto& list = c->owner_->components_;
             std::erase_if(list, [&](const auto& p) { return p.get() == c; });
             StructureChanged();

@@ -68,7 +68,8 @@ public:
         std::vector<T*> found;
         for (const auto& r : roots_)
             r->CollectInChildren<T>(found, false);
-        Remember(nullptr, typeid(T), false, std::vector<void*>(found.begin(), found.end()));
+        Remember(nullptr, typeid(T), false, std::vector<void*>(found.begin(), found.end()),
+                 &GameObject::IsKind<T>);
         out.insert(out.end(), found.begin(), found.end());
     }
     // The first of those for which pred(T*) is true, or none; pred must not change the world.
@@ -147,7 +148,12 @@ private:
     const std::vector<void*>* Remembered(const GameObject* root, const std::type_info& type,
                                          bool includeInactive) const;
     void Remember(const GameObject* root, const std::type_info& type, bool includeInactive,
-                  std::vector<void*> found) const;
+                  std::vector<void*> found, TypeMatchCache::Test test) const;
+    // A change at obj (its active flag, its place, or only component `only` coming or going)
+    // forgets the remembered answers it can reach: those below an ancestor of obj (or the
+    // whole world's) that ask for a kind obj's subtree holds, and those below obj itself.
+    // An active flag never changes what is there counting inactive objects too.
+    void ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly);
     void NoteComponent(Component& c);
     void FlushIfIdle();
     // Any change to an active flag: every object's remembered activeInHierarchy and
@@ -201,8 +207,9 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
-    // GetComponentsInChildren answers by (object, type, inactive too), each valid while
-    // the version it depends on stays (the structure's when inactive objects count).
+    // GetComponentsInChildren answers by (object, type, inactive too), each kept until a
+    // change that can reach it (ForgetSearches): most changes are a food or a puff coming
+    // or going, which leaves the searches for canvases, colliders or stations standing.
     // Classes are told apart by their type_info's address: hashing or comparing the name
     // costs more, and a class with two addresses is only remembered twice.
     struct ChildSearch {
@@ -217,9 +224,12 @@ private:
                    (k.includeInactive ? 0x9e3779b9u : 0u);
         }
     };
+    struct ChildSearchAnswer {
+        std::vector<void*> found;
+        TypeMatchCache::Test isKind; // asks whether a component counts for this search
+    };
     struct ChildSearches {
-        std::uint64_t version = 0;
-        std::unordered_map<ChildSearch, std::vector<void*>, ChildSearchHash> found;
+        std::unordered_map<ChildSearch, ChildSearchAnswer, ChildSearchHash> found;
     };
     mutable ChildSearches activeSearches_, allSearches_;
     bool inFrame_ = false;
