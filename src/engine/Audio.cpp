@@ -87,11 +87,22 @@ bool AudioSource::isPlaying() const {
     return voice_ >= 0 && Engine::Current().backend().audio().IsPlaying(voice_);
 }
 
+namespace {
+// Group names are a few letters: comparing them here costs less than the library call
+// std::string's == makes, and every playing source asks on every tick.
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+} // namespace
+
 void AudioSource::Update() {
     if (voice_ < 0) return;
     const std::uint64_t version = AudioMixer::Get().version();
     if (voice_ == sentVoice_ && version == sentVersion_ && volume == sentVolume_ &&
-        mixerGroup == sentGroup_)
+        SameName(mixerGroup, sentGroup_))
         return;
     Engine::Current().backend().audio().SetVolume(voice_, EffectiveVolume());
     sentVoice_ = voice_;

@@ -8,6 +8,7 @@ namespace fs {
 void Behaviour::SetBehaviourEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    gameObject().world().UpdatersChanged();
     gameObject().world().Refresh(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace fs {
@@ -61,7 +62,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool registered_ = false;
-    bool noUpdate_ = false; // set by the empty Update: nothing to call each frame
+    bool noUpdate_ = false;   // set by the empty Update: nothing to call each frame
+    std::uint64_t order_ = 0; // place in the world's creation order
 };
 
 } // namespace fs

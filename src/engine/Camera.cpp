@@ -4,30 +4,25 @@
 
 namespace fs {
 
-namespace {
-// Depth first over the active objects, in the order ForEachActive visits them, but done
-// at the first tagged camera: this runs several times a tick, and the game's scenes make
-// their camera among the first objects.
-bool FindCameras(const GameObject& o, Camera*& first, Camera*& tagged) {
-    if (!o.activeSelf()) return false;
-    if (auto* c = o.GetComponent<Camera>()) {
-        if (!first) first = c;
-        if (o.tag == "MainCamera") {
-            tagged = c;
-            return true;
-        }
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (FindCameras(o.child(i), first, tagged)) return true;
-    return false;
-}
-} // namespace
-
 Camera* Camera::Main(const World& world) {
+    // Asked several times a tick. With one camera standing there is nothing to choose;
+    // with more, hierarchy order and tags decide (the world remembers its active cameras
+    // in hierarchy order until an object or an active flag changes; tags are read afresh).
+    Camera* only = nullptr;
+    bool several = false;
+    for (const Ref<Camera>& r : world.cameras()) {
+        Camera* c = r.get();
+        if (!c || c->destroying() || !c->gameObject().activeInHierarchy()) continue;
+        several = only != nullptr;
+        if (several) break;
+        only = c;
+    }
+    if (!several) return only;
     Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    for (std::size_t i = 0; i < world.rootCount(); ++i)
-        if (FindCameras(world.root(i), first, tagged)) break;
+    Camera* tagged = world.FindActiveComponent<Camera>([&](Camera* c) {
+        if (!first) first = c;
+        return c->gameObject().tag == "MainCamera";
+    });
     return tagged ? tagged : first;
 }
 

@@ -21,6 +21,9 @@ public:
     Vector2 WorldToScreen(Vector3 world, Vector2 screenSize) const;
     // World units per screen pixel.
     float UnitsPerPixel(Vector2 screenSize) const;
+
+private:
+    Camera* AsCamera() override { return this; }
 };
 
 } // namespace fs

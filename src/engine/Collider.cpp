@@ -16,18 +16,18 @@ bool BoxCollider2D::Contains(Vector2 p) const {
 BoxCollider2D* Physics2D::OverlapPoint(const World& world, Vector2 p, const BoxCollider2D* ignore) {
     BoxCollider2D* best = nullptr;
     long long bestKey = LLONG_MIN;
-    world.ForEachActive([&](GameObject& o) {
-        if (o.destroying()) return;
-        for (auto* box : o.GetComponents<BoxCollider2D>()) {
-            if (box == ignore || !box->enabled || !box->Contains(p)) continue;
-            const auto* sr = o.GetComponent<SpriteRenderer>();
-            const long long key = sr ? sr->SortKey() : LLONG_MIN + 1;
-            if (key >= bestKey) {
-                bestKey = key;
-                best = box;
-            }
+    std::vector<BoxCollider2D*> boxes;
+    world.GetActiveComponents(boxes);
+    for (BoxCollider2D* box : boxes) {
+        const GameObject& o = box->gameObject();
+        if (o.destroying() || box == ignore || !box->enabled || !box->Contains(p)) continue;
+        const auto* sr = o.GetComponent<SpriteRenderer>();
+        const long long key = sr ? sr->SortKey() : LLONG_MIN + 1;
+        if (key >= bestKey) {
+            bestKey = key;
+            best = box;
         }
-    });
+    }
     return best;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 namespace fs {
 
@@ -11,11 +13,22 @@ Transform* Transform::parent() const {
     return owner_->parent() ? &owner_->parent()->transform : nullptr;
 }
 
+const Affine2D& Transform::LocalMap() const {
+    const std::uint32_t from[5] = {
+        std::bit_cast<std::uint32_t>(localPosition.x),
+        std::bit_cast<std::uint32_t>(localPosition.y), std::bit_cast<std::uint32_t>(localRotation),
+        std::bit_cast<std::uint32_t>(localScale.x), std::bit_cast<std::uint32_t>(localScale.y)};
+    if (!made_ || !std::equal(std::begin(from), std::end(from), std::begin(madeFrom_))) {
+        local_ = Affine2D::From(localPosition.xy(), localRotation, {localScale.x, localScale.y});
+        std::copy(std::begin(from), std::end(from), std::begin(madeFrom_));
+        made_ = true;
+    }
+    return local_;
+}
+
 Affine2D Transform::LocalToWorld() const {
-    const Affine2D local =
-        Affine2D::From(localPosition.xy(), localRotation, {localScale.x, localScale.y});
     const Transform* p = parent();
-    return p ? p->LocalToWorld() * local : local;
+    return p ? p->LocalToWorld() * LocalMap() : LocalMap();
 }
 
 float Transform::worldZ() const {
@@ -42,7 +55,8 @@ Transform& Component::transform() const {
     return owner_->transform;
 }
 
-GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+GameObject::GameObject(World& world, std::string n)
+    : name(std::move(n)), world_(&world), kinds_(&world.kinds_) {
     transform.owner_ = this;
 }
 
@@ -59,32 +73,21 @@ bool GameObject::activeInHierarchy() const {
     return activeInHierarchy_;
 }
 
-const std::vector<void*>* GameObject::RememberedSearch(std::type_index type,
+const std::vector<void*>* GameObject::RememberedSearch(const std::type_info& type,
                                                        bool includeInactive) const {
-    World::ChildSearches& searches =
-        includeInactive ? world_->allSearches_ : world_->activeSearches_;
-    const std::uint64_t version =
-        includeInactive ? world_->structureVersion_ : world_->hierarchyVersion_;
-    if (searches.version != version) {
-        searches.found.clear();
-        searches.version = version;
-        return nullptr;
-    }
-    auto it = searches.found.find({this, type, includeInactive});
-    return it == searches.found.end() ? nullptr : &it->second;
+    return world_->Remembered(this, type, includeInactive);
 }
 
-void GameObject::RememberSearch(std::type_index type, bool includeInactive,
-                                std::vector<void*> found) const {
-    World::ChildSearches& searches =
-        includeInactive ? world_->allSearches_ : world_->activeSearches_;
-    searches.found[{this, type, includeInactive}] = std::move(found);
+void GameObject::RememberSearch(const std::type_info& type, bool includeInactive,
+                                std::vector<void*> found, TypeMatchCache::Test isKind) const {
+    world_->Remember(this, type, includeInactive, std::move(found), isKind);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     world_->HierarchyChanged();
+    world_->ForgetSearches(*this, nullptr, true);
     if (!parent_ || parent_->activeInHierarchy()) RefreshSubtree();
 }
 
@@ -125,6 +128,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    world_->ForgetSearches(*this, &ref, false);
+    world_->NoteComponent(ref);
     if (Behaviour* b = ref.AsBehaviour()) {
         world_->Register(*b);
         if (activeInHierarchy()) world_->Refresh(*b);

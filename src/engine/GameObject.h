@@ -13,12 +13,12 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/TypeMatchCache.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +26,7 @@ namespace fs {
 
 class GameObject;
 class Behaviour;
+class Camera;
 class World;
 
 class Transform {
@@ -47,7 +48,14 @@ public:
 
 private:
     friend class GameObject;
+    // The local map costs a sine and a cosine; most objects keep still, so it is made again
+    // only when one of the numbers it comes from changed (compared bit for bit, so the
+    // answer is exactly the one made afresh).
+    const Affine2D& LocalMap() const;
     GameObject* owner_ = nullptr;
+    mutable std::uint32_t madeFrom_[5] = {};
+    mutable bool made_ = false;
+    mutable Affine2D local_;
 };
 
 class Component : public Object {
@@ -67,6 +75,7 @@ private:
     friend class GameObject;
     friend class World;
     virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual Camera* AsCamera() { return nullptr; }
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
@@ -113,14 +122,28 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (!c->destroying_)
+                if (T* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (!c->destroying_)
+                if (T* t = As<T>(*c)) out.push_back(t);
         return out;
+    }
+    // The component as a T, or none: dynamic_cast's answer, remembered per pair of classes.
+    template <class T> T* As(Component& c) const {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+            return &c;
+        } else {
+            if (!kinds_->Matches(typeid(c), typeid(T), c, &IsKind<T>)) return nullptr;
+            if constexpr (requires(Component * p) { static_cast<T*>(p); })
+                return static_cast<T*>(&c);
+            else
+                return dynamic_cast<T*>(&c);
+        }
     }
     // Depth first, this object first; inactive objects only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -141,7 +164,8 @@ public:
         }
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
-        RememberSearch(typeid(T), includeInactive, std::vector<void*>(found.begin(), found.end()));
+        RememberSearch(typeid(T), includeInactive, std::vector<void*>(found.begin(), found.end()),
+                       &IsKind<T>);
         out.insert(out.end(), found.begin(), found.end());
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -155,19 +179,30 @@ private:
     friend class Behaviour;
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
-        for (const auto& ch : children_)
-            ch->CollectInChildren<T>(out, includeInactive);
+        CollectBelow(out, includeInactive);
     }
-    const std::vector<void*>* RememberedSearch(std::type_index type, bool includeInactive) const;
-    void RememberSearch(std::type_index type, bool includeInactive, std::vector<void*> found) const;
+    // Below an object that counts, a child counts by its own flag alone.
+    template <class T> void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (T* t = As<T>(*c)) out.push_back(t);
+        for (const auto& ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->CollectBelow<T>(out, includeInactive);
+    }
+    template <class T> static bool IsKind(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    const std::vector<void*>* RememberedSearch(const std::type_info& type,
+                                               bool includeInactive) const;
+    void RememberSearch(const std::type_info& type, bool includeInactive, std::vector<void*> found,
+                        TypeMatchCache::Test isKind) const;
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();
     void CollectSubtree(std::vector<GameObject*>& out);
 
     World* world_;
+    TypeMatchCache* kinds_; // the world's
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -20,9 +20,13 @@ struct UiHit {
 // The topmost widget under the point; the interactive thing is it or an ancestor.
 UiHit HitUi(World& world, Vector2 px, Vector2 screenSize) {
     std::vector<Canvas*> canvases;
-    world.ForEachActive([&](GameObject& o) {
-        if (auto* c = o.GetComponent<Canvas>()) canvases.push_back(c);
-    });
+    world.GetActiveComponents(canvases);
+    // One canvas an object: its first.
+    canvases.erase(std::unique(canvases.begin(), canvases.end(),
+                               [](const Canvas* a, const Canvas* b) {
+                                   return &a->gameObject() == &b->gameObject();
+                               }),
+                   canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortOrder > b->sortOrder; });
     for (Canvas* canvas : canvases) {
@@ -59,8 +63,7 @@ UIScrollView* ScrollUnder(World& world, Vector2 px, Vector2 screenSize) {
 void Input::SendHook(GameObject& obj, void (Behaviour::*hook)(), const char* what) {
     std::vector<Behaviour*> targets;
     for (auto& c : obj.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled())
-            targets.push_back(b);
+        if (auto* b = obj.As<Behaviour>(*c); b && b->isActiveAndEnabled()) targets.push_back(b);
     for (Behaviour* b : targets)
         World::Guard(what, [&] { (b->*hook)(); });
 }

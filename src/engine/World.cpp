@@ -1,5 +1,6 @@
 #include "engine/World.h"
 
+#include "engine/Camera.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
+    ForgetSearches(obj, nullptr, false); // while its ancestors are still known
     auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &obj; });
@@ -51,8 +53,10 @@ std::unique_ptr<GameObject> World::Detach(GameObject& obj) {
 
 void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     obj->parent_ = parent;
+    GameObject& ref = *obj;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     StructureChanged();
+    ForgetSearches(ref, nullptr, false);
 }
 
 GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* parent) {
@@ -106,8 +110,10 @@ GameObject& World::InstantiateInactive(const GameObject& tmpl, GameObject* paren
     std::vector<GameObject*> all;
     ref.CollectSubtree(all);
     for (GameObject* o : all)
-        for (auto& c : o->components_)
+        for (auto& c : o->components_) {
+            NoteComponent(*c);
             if (Behaviour* b = c->AsBehaviour()) Register(*b);
+        }
     Adopt(std::move(root), parent);
     return ref;
 }
@@ -140,13 +146,20 @@ void World::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     StructureChanged();
+    ForgetSearches(c.gameObject(), &c, false);
     componentDestroyQueue_.emplace_back(c);
     FlushIfIdle();
 }
 
+void World::NoteComponent(Component& c) {
+    if (Camera* cam = c.AsCamera()) cameras_.emplace_back(cam);
+}
+
 void World::Register(Behaviour& b) {
     b.registered_ = true;
+    b.order_ = nextOrder_++;
     behaviours_.push_back(&b);
+    UpdatersChanged();
 }
 
 void World::QueueStart(Behaviour& b) {
@@ -237,15 +250,61 @@ GameObject* World::FindWithTag(const std::string& tag) const {
     return all.empty() ? nullptr : all.front();
 }
 
-void World::ForEachActive(const std::function<void(GameObject&)>& fn) const {
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        if (!o.activeSelf_) return;
-        fn(o);
-        for (auto& c : o.children_)
-            visit(*c);
+const std::vector<void*>* World::Remembered(const GameObject* root, const std::type_info& type,
+                                            bool includeInactive) const {
+    const ChildSearches& searches = includeInactive ? allSearches_ : activeSearches_;
+    auto it = searches.found.find({root, &type, includeInactive});
+    return it == searches.found.end() ? nullptr : &it->second.found;
+}
+
+void World::Remember(const GameObject* root, const std::type_info& type, bool includeInactive,
+                     std::vector<void*> found, TypeMatchCache::Test test) const {
+    ChildSearches& searches = includeInactive ? allSearches_ : activeSearches_;
+    searches.found[{root, &type, includeInactive}] = {std::move(found), test};
+}
+
+namespace {
+// a is b or lies below it.
+bool Within(const GameObject& a, const GameObject& b) {
+    for (const GameObject* o = &a; o; o = o->parent())
+        if (o == &b) return true;
+    return false;
+}
+} // namespace
+
+void World::ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly) {
+    if (activeSearches_.found.empty() && (activeOnly || allSearches_.found.empty())) return;
+    // A big subtree costs more to look through than to search again: everything goes.
+    constexpr std::size_t kMostComponents = 128;
+    std::vector<const Component*> brought;
+    if (only) {
+        brought.push_back(only);
+    } else {
+        std::vector<const GameObject*> stack{&obj};
+        while (!stack.empty() && brought.size() <= kMostComponents) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            for (const auto& c : o->components_)
+                brought.push_back(c.get());
+            for (const auto& ch : o->children_)
+                stack.push_back(ch.get());
+        }
+        if (!stack.empty() || brought.size() > kMostComponents) {
+            activeSearches_.found.clear();
+            if (!activeOnly) allSearches_.found.clear();
+            return;
+        }
+    }
+    auto reached = [&](const auto& entry) {
+        const ChildSearch& k = entry.first;
+        if (k.root && Within(*k.root, obj)) return true;   // the search starts at or below obj
+        if (k.root && !Within(obj, *k.root)) return false; // obj is outside the search
+        for (const Component* c : brought)
+            if (kinds_.Matches(typeid(*c), *k.type, *c, entry.second.isKind)) return true;
+        return false;
     };
-    for (auto& r : roots_)
-        visit(*r);
+    std::erase_if(activeSearches_.found, reached);
+    if (!activeOnly) std::erase_if(allSearches_.found, reached);
 }
 
 void World::RegisterScene(int index, SceneBuilder builder) {
@@ -269,24 +328,65 @@ void World::RunStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;
+            UpdatersChanged();
             Guard("Start", [&] { b->Start(); });
         }
     }
 }
 
+bool World::WouldUpdate(const Behaviour& b) {
+    return !b.noUpdate_ && b.registered_ && b.started_ && b.isActiveAndEnabled();
+}
+
+void World::PickUpdaters() {
+    updaters_.clear();
+    for (Behaviour* b : behaviours_)
+        if (WouldUpdate(*b)) updaters_.push_back(b);
+    pickedAtHierarchy_ = hierarchyVersion_;
+    pickedAtUpdaters_ = updatersVersion_;
+}
+
+namespace {
+void CallUpdate(Behaviour& b) {
+    // Guard's handling, without a std::function made for every behaviour every frame.
+    try {
+        b.Update();
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Exception in Update: ") + e.what());
+    } catch (...) {
+        Log::Write("Exception in Update: unknown");
+    }
+}
+} // namespace
+
 void World::RunUpdates() {
     inFrame_ = true;
-    const std::vector<Behaviour*> snapshot = behaviours_;
-    for (Behaviour* b : snapshot) {
-        if (b->noUpdate_ || !b->registered_ || !b->started_ || !b->isActiveAndEnabled()) continue;
-        // Guard's handling, without a std::function made for every behaviour every frame.
-        try {
-            b->Update();
-        } catch (const std::exception& e) {
-            Log::Write(std::string("Exception in Update: ") + e.what());
-        } catch (...) {
-            Log::Write("Exception in Update: unknown");
-        }
+    // Every behaviour there was when the frame's updates began is asked in creation order
+    // whether it updates, at its turn, so an update that switches another on or off counts
+    // at once. Nothing is taken out of behaviours_ before the end of the frame, and what
+    // comes meanwhile has not started, so its first `count` stay the ones asked.
+    const std::size_t count = behaviours_.size();
+    if (pickedAtHierarchy_ != hierarchyVersion_ || pickedAtUpdaters_ != updatersVersion_)
+        PickUpdaters();
+    // While nothing changes, the behaviours left out of the picked ones would answer no.
+    updating_.assign(updaters_.begin(), updaters_.end());
+    // Each of them was picked because it would update, and any change to its flags or to an
+    // active flag above it moves a version on, so until then only its own Update, finding
+    // itself empty, can have taken it out.
+    for (std::size_t i = 0; i < updating_.size(); ++i) {
+        Behaviour* b = updating_[i];
+        if (b->noUpdate_) continue;
+        CallUpdate(*b);
+        if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
+            continue;
+        // Something changed: the rest of the frame asks every behaviour after this one.
+        const std::uint64_t after = b->order_;
+        auto from = std::upper_bound(
+            behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(count), after,
+            [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
+        for (auto j = static_cast<std::size_t>(from - behaviours_.begin()); j < count; ++j)
+            if (Behaviour* rest = behaviours_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
+        break;
     }
 }
 
@@ -319,6 +419,7 @@ void World::Teardown(Behaviour& b) {
     CancelDelayed(b);
     if (b.awoken_) Guard("OnDestroy", [&] { b.OnDestroy(); });
     b.registered_ = false;
+    UpdatersChanged();
 }
 
 void World::Unregister(GameObject& obj) {
@@ -327,6 +428,7 @@ void World::Unregister(GameObject& obj) {
     for (GameObject* o : all)
         for (auto& c : o->components_)
             if (Behaviour* b = c->AsBehaviour()) b->registered_ = false;
+    UpdatersChanged();
 }
 
 void World::EndFrame() {
@@ -359,6 +461,7 @@ void World::EndFrame() {
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
+            ForgetSearches(*c->owner_, c, false);
             auto& list = c->owner_->components_;
             std::erase_if(list, [&](const auto& p) { return p.get() == c; });
             StructureChanged();
@@ -369,6 +472,7 @@ void World::EndFrame() {
         for (auto& r : objs)
             if (GameObject* o = r.get()) Detach(*o); // the returned owner frees the subtree
     }
+    std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
         pendingScene_ = -1;

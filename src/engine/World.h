@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/TypeMatchCache.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +18,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 namespace fs {
+
+class Camera;
 
 class World {
 public:
@@ -49,7 +52,44 @@ public:
     std::size_t rootCount() const { return roots_.size(); }
     GameObject& root(std::size_t i) const { return *roots_.at(i); }
     // Every active object, depth first in hierarchy order (the drawing order of widgets).
-    void ForEachActive(const std::function<void(GameObject&)>& fn) const;
+    // fn must not add, remove or move objects.
+    template <class F> void ForEachActive(F&& fn) const {
+        for (const auto& r : roots_)
+            VisitActive(*r, fn);
+    }
+    // Every T on an active object, in ForEachActive's order (an object's own in the order
+    // they were added), appended to out. Remembered until an active flag or the objects
+    // change, so it may be asked several times a frame.
+    template <class T> void GetActiveComponents(std::vector<T*>& out) const {
+        if (const std::vector<void*>* known = Remembered(nullptr, typeid(T), false)) {
+            for (void* p : *known)
+                out.push_back(static_cast<T*>(p));
+            return;
+        }
+        std::vector<T*> found;
+        for (const auto& r : roots_)
+            r->CollectInChildren<T>(found, false);
+        Remember(nullptr, typeid(T), false, std::vector<void*>(found.begin(), found.end()),
+                 &GameObject::IsKind<T>);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    // The first of those for which pred(T*) is true, or none; pred must not change the world.
+    template <class T, class Pred> T* FindActiveComponent(Pred&& pred) const {
+        const std::vector<void*>* known = Remembered(nullptr, typeid(T), false);
+        if (!known) {
+            std::vector<T*> found;
+            GetActiveComponents(found);
+            known = Remembered(nullptr, typeid(T), false);
+            if (!known) return nullptr;
+        }
+        for (void* p : *known)
+            if (pred(static_cast<T*>(p))) return static_cast<T*>(p);
+        return nullptr;
+    }
+
+    // Every camera made in this world that is still there, in the order they came: the
+    // short way for Camera::Main when there is a single camera.
+    const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
 
     // Scenes by index: a builder makes the scene's objects.
     using SceneBuilder = std::function<void(World&)>;
@@ -103,6 +143,23 @@ private:
         HookScope& operator=(const HookScope&) = delete;
         World& world;
     };
+    template <class F> static void VisitActive(GameObject& o, F& fn) {
+        if (!o.activeSelf_) return;
+        fn(o);
+        for (const auto& c : o.children_)
+            VisitActive(*c, fn);
+    }
+    // The remembered answers of GetComponentsInChildren (root none: the whole world's).
+    const std::vector<void*>* Remembered(const GameObject* root, const std::type_info& type,
+                                         bool includeInactive) const;
+    void Remember(const GameObject* root, const std::type_info& type, bool includeInactive,
+                  std::vector<void*> found, TypeMatchCache::Test test) const;
+    // A change at obj (its active flag, its place, or only component `only` coming or going)
+    // forgets the remembered answers it can reach: those below an ancestor of obj (or the
+    // whole world's) that ask for a kind obj's subtree holds, and those below obj itself.
+    // An active flag never changes what is there counting inactive objects too.
+    void ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly);
+    void NoteComponent(Component& c);
     void FlushIfIdle();
     // Any change to an active flag: every object's remembered activeInHierarchy and
     // every remembered search below an object is worked out again when next asked.
@@ -112,6 +169,10 @@ private:
         ++structureVersion_;
         ++hierarchyVersion_;
     }
+    // An enabled flag changed or a behaviour started: who updates may have changed.
+    void UpdatersChanged() { ++updatersVersion_; }
+    static bool WouldUpdate(const Behaviour& b);
+    void PickUpdaters();
     GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
     std::unique_ptr<GameObject> Detach(GameObject& obj);
     void Adopt(std::unique_ptr<GameObject> obj, GameObject* parent);
@@ -125,9 +186,20 @@ private:
     void Unregister(GameObject& obj);
     void DoLoadScene(int index);
 
+    // First, so it outlives every object: destructors may still look components up.
+    TypeMatchCache kinds_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_; // creation order; compacted at the end of a frame
+    // The behaviours that would update, in creation order, picked when the versions they
+    // depend on last changed: most frames change no active or enabled flag, so most frames
+    // skip the hundreds of behaviours that sleep or have no Update at all.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> updating_; // this frame's copy, kept for its capacity
+    std::uint64_t updatersVersion_ = 1;
+    std::uint64_t pickedAtHierarchy_ = 0, pickedAtUpdaters_ = 0;
+    std::uint64_t nextOrder_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedCall> delayed_;
@@ -140,25 +212,31 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
-    // GetComponentsInChildren answers by (object, type, inactive too), each valid while
-    // the version it depends on stays (the structure's when inactive objects count).
+    // GetComponentsInChildren answers by (object, type, inactive too), each kept until a
+    // change that can reach it (ForgetSearches): most changes are a food or a puff coming
+    // or going, which leaves the searches for canvases, colliders or stations standing.
+    // Classes are told apart by their type_info's address: hashing or comparing the name
+    // costs more, and a class with two addresses is only remembered twice.
     struct ChildSearch {
         const GameObject* root;
-        std::type_index type;
+        const std::type_info* type;
         bool includeInactive;
         bool operator==(const ChildSearch&) const = default;
     };
     struct ChildSearchHash {
         std::size_t operator()(const ChildSearch& k) const {
-            return std::hash<const void*>()(k.root) ^ (k.type.hash_code() * 31u) ^
+            return std::hash<const void*>()(k.root) ^ (std::hash<const void*>()(k.type) * 31u) ^
                    (k.includeInactive ? 0x9e3779b9u : 0u);
         }
     };
-    struct ChildSearches {
-        std::uint64_t version = 0;
-        std::unordered_map<ChildSearch, std::vector<void*>, ChildSearchHash> found;
+    struct ChildSearchAnswer {
+        std::vector<void*> found;
+        TypeMatchCache::Test isKind; // asks whether a component counts for this search
     };
-    ChildSearches activeSearches_, allSearches_;
+    struct ChildSearches {
+        std::unordered_map<ChildSearch, ChildSearchAnswer, ChildSearchHash> found;
+    };
+    mutable ChildSearches activeSearches_, allSearches_;
     bool inFrame_ = false;
     int hookDepth_ = 0;
     bool flushing_ = false;

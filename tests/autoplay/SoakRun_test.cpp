@@ -2,14 +2,17 @@
 
 #include "autoplay/HeapInUse.h"
 #include "common/ChildProcess.h"
+#include "common/ScopedEnv.h"
 #include "common/TempFolder.h"
 #include "support/TutorialsSeen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
+#include <string>
 
 namespace fs {
 namespace {
@@ -21,6 +24,13 @@ namespace {
 TEST(SoakRun, AFewHoursOfPlayAndStormsEndCleanly) {
     TempFolder tmp;
     testing::MarkTutorialsSeenIn(tmp / "data");
+    // The sanitizer's quarantine of freed blocks fills at the pace the game frees memory, so
+    // a game that frees little would still be filling it after the warm-up hour; a small
+    // quarantine is full within minutes, whatever the pace.
+    const char* asked = std::getenv("ASAN_OPTIONS");
+    const std::string asan = std::string(asked ? asked : "") + ":quarantine_size_mb=16";
+    const testing::ScopedEnv quarantine("ASAN_OPTIONS",
+                                        kUnderAddressSanitizer ? asan.c_str() : asked);
     const ChildProcess c =
         ChildProcess::Run({FS_GAME_BINARY, "--soak", "14400", "--seed", "1", "--data-dir",
                            tmp / "data", "--log", tmp / "soak.log"},
@@ -43,8 +53,8 @@ TEST(SoakRun, AFewHoursOfPlayAndStormsEndCleanly) {
     // One sample every ten game minutes; after the first hour the memory stays put. The
     // live heap is the allocator's own count, the same in every run of the seed: a leak
     // lifts it. The anonymous pages follow it only loosely: under the sanitizer they hold
-    // its quarantine of freed blocks (a quarter of a gigabyte, full late in the first
-    // hour) and drop whenever its allocator, on a wall-clock timer, hands free pages back.
+    // its quarantine of freed blocks (kept small above, full early in the first hour) and
+    // drop whenever its allocator, on a wall-clock timer, hands free pages back.
     // So the middle sample of the hour after the warm-up is set against that of the last
     // hour, and a single sample may swing either way.
     struct Sample {

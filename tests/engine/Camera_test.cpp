@@ -35,5 +35,26 @@ TEST_F(CameraMainTest, InactiveObjectsAndTheirChildrenAreSkipped) {
     EXPECT_EQ(Camera::Main(world()), &hidden);
 }
 
+TEST_F(CameraMainTest, ALoneCameraCountsOnlyWhileItIsThereAndCopiesCount) {
+    GameObject& holder = world().CreateObject("holder");
+    Camera& lone = CameraOn("lone", &holder);
+    EXPECT_EQ(Camera::Main(world()), &lone);
+    holder.SetActive(false);
+    EXPECT_EQ(Camera::Main(world()), nullptr);
+    holder.SetActive(true);
+    // A copy of a template brings a second camera; the tagged one wins.
+    GameObject& tmpl = world().CreateObject("template");
+    tmpl.tag = "MainCamera";
+    tmpl.AddComponent<Camera>();
+    tmpl.SetActive(false);
+    EXPECT_EQ(Camera::Main(world()), &lone);
+    GameObject& copy = world().Instantiate(tmpl);
+    EXPECT_EQ(Camera::Main(world()), copy.GetComponent<Camera>());
+    world().Destroy(copy);
+    EXPECT_EQ(Camera::Main(world()), &lone);
+    world().Destroy(lone);
+    EXPECT_EQ(Camera::Main(world()), nullptr);
+}
+
 } // namespace
 } // namespace fs

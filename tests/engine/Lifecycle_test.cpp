@@ -182,7 +182,73 @@ INSTANTIATE_TEST_SUITE_P(
                           test.Tick(1);
                       },
                       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable", "a.OnEnable",
-                       "a.Update"}}),
+                       "a.Update"}},
+        LifecycleCase{"SwitchedOnByAnEarlierUpdateUpdatesInTheSameFrame",
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a");
+                          Recorder& b = test.Make("b");
+                          Recorder& c = test.Make("c");
+                          c.SetBehaviourEnabled(false);
+                          test.Tick(1);
+                          b.gameObject().SetActive(false);
+                          test.Tick(2); // the frames without b are the remembered ones
+                          j.clear();
+                          a.onUpdate = [&b, &c, done = false](Recorder&) mutable {
+                              if (done) return;
+                              done = true;
+                              b.gameObject().SetActive(true);
+                              c.SetBehaviourEnabled(true);
+                          };
+                          test.Tick(2);
+                      },
+                      {"a.Update", "b.OnEnable", "c.OnEnable", "b.Update", "c.Start", "a.Update",
+                       "b.Update", "c.Update"}},
+        LifecycleCase{"SwitchedOffByAnEarlierUpdateMissesTheFrameAtOnce",
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a");
+                          Recorder& parent = test.Make("p");
+                          test.Make("c", &parent.gameObject());
+                          Recorder& d = test.Make("d");
+                          test.Tick(2);
+                          j.clear();
+                          a.onUpdate = [&parent, &d](Recorder&) {
+                              parent.gameObject().SetActive(false);
+                              d.SetBehaviourEnabled(false);
+                          };
+                          test.Tick(1);
+                      },
+                      {"a.Update", "p.OnDisable", "c.OnDisable", "d.OnDisable"}},
+        LifecycleCase{"SwitchedOnByALaterUpdateWaitsForTheNextFrame",
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a");
+                          Recorder& b = test.Make("b");
+                          test.Tick(1);
+                          a.gameObject().SetActive(false);
+                          test.Tick(2);
+                          j.clear();
+                          b.onUpdate = [&a, done = false](Recorder&) mutable {
+                              if (done) return;
+                              done = true;
+                              a.gameObject().SetActive(true);
+                          };
+                          test.Tick(2);
+                      },
+                      {"b.Update", "a.OnEnable", "a.Update", "b.Update"}},
+        LifecycleCase{"MadeAndDestroyedAmongRememberedFramesKeepTheOrder",
+                      [](LifecycleTest& test, Journal& j) {
+                          Recorder& a = test.Make("a");
+                          Recorder& b = test.Make("b");
+                          test.Tick(2);
+                          j.clear();
+                          a.onUpdate = [&test, &b, frame = 0](Recorder&) mutable {
+                              if (++frame == 1) test.world().Destroy(b.gameObject());
+                              if (frame == 2) test.Make("n");
+                          };
+                          test.Tick(3);
+                      },
+                      {"a.Update", "b.Update", "b.OnDisable", "b.OnDestroy", "a.Update", "n.Awake",
+                       "n.OnEnable", "n.Start", "a.Update", "n.Update"}}),
+
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LifecycleTest, ChildrenReplacedTwiceInOneFrameLeaveOnlyTheLastSet) {
