@@ -148,9 +148,12 @@ void LookAtPantry(KitchenView& view) {
         d.object = drawer->gameObject();
         d.position = drawer->transform().position();
         d.open = group->lastSelection.get() == drawer && Shown(holder);
-        std::vector<FoodGenerator*> spots;
-        if (holder) holder->GetComponentsInChildren<FoodGenerator>(spots, true);
-        for (const FoodGenerator* spot : spots) {
+        // The shelf spots are the holder's own children (KitchenLayout); a look at them
+        // alone, not at the foods under them, is what a player's glance costs each tick.
+        const std::size_t spots = holder ? holder->childCount() : 0;
+        for (std::size_t k = 0; k < spots; ++k) {
+            const FoodGenerator* spot = holder->child(k).GetComponent<FoodGenerator>();
+            if (!spot) continue;
             // The kitchen's layout: which drawer keeps which food, as a player learns it.
             if (const Food* t = spot->foodTemplate.get()) {
                 d.kinds.push_back(t->id);
