@@ -4,7 +4,8 @@
 
 namespace fs {
 
-Animator::Animator(const Animator& o) : Behaviour(o), bools_(o.bools_) {
+Animator::Animator(const Animator& o)
+    : Behaviour(o), bools_(o.bools_), boolsVersion_(o.boolsVersion_) {
     for (const auto& c : o.clips_)
         clips_.push_back(c->Clone());
 }

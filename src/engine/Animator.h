@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +31,14 @@ public:
     Animator() = default;
     Animator(const Animator& o);
 
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        bools_[name] = value;
+        ++boolsVersion_;
+    }
     bool GetBool(const std::string& name) const;
+    // Moves on with every SetBool (a copy carries it along with the values): a clip that
+    // saw this version has nothing new to read.
+    std::uint64_t boolsVersion() const { return boolsVersion_; }
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const;
@@ -51,6 +58,7 @@ public:
 
 private:
     std::map<std::string, bool> bools_;
+    std::uint64_t boolsVersion_ = 0;
     std::map<std::string, bool> triggers_;
     int setTriggers_ = 0; // how many of triggers_ are set
     std::map<std::string, int> triggerCounts_;
