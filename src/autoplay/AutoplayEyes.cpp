@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace fs {
 
@@ -37,9 +38,11 @@ bool Shown(const GameObject* o) {
 // The advert card, while it covers the screen. It is a root object, so a look at the roots
 // finds it without walking the whole scene every tick.
 GameObject* ShownAdvert(const Game& game) {
+    // Asked every tick of every root: a tag of another length is told apart at once.
+    constexpr std::string_view kTag = AdvertCard::kTag;
     const World& world = game.gameObject().world();
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-        if (GameObject& o = world.root(i); o.tag == AdvertCard::kTag && Shown(&o)) return &o;
+        if (GameObject& o = world.root(i); o.tag == kTag && Shown(&o)) return &o;
     return nullptr;
 }
 
