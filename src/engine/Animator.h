@@ -43,7 +43,10 @@ public:
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const;
     // Clears a set trigger and answers whether it was set.
-    bool ConsumeTrigger(const std::string& name);
+    bool ConsumeTrigger(const std::string& name) {
+        // Every clip asks on every tick, and nearly always none is set.
+        return setTriggers_ != 0 && ConsumeSetTrigger(name);
+    }
     // How often each trigger was set in this object's life (tests read it).
     int TriggerCount(const std::string& name) const;
 
@@ -57,6 +60,8 @@ public:
     void Update() override;
 
 private:
+    bool ConsumeSetTrigger(const std::string& name);
+
     std::map<std::string, bool> bools_;
     std::uint64_t boolsVersion_ = 0;
     std::map<std::string, bool> triggers_;

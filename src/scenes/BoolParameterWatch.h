@@ -16,7 +16,13 @@ namespace fs {
 
 class BoolParameterWatch {
 public:
-    bool Get(const Animator& animator, const std::string& name);
+    bool Get(const Animator& animator, const std::string& name) {
+        if (animator.boolsVersion() != seen_) {
+            value_ = animator.GetBool(name);
+            seen_ = animator.boolsVersion();
+        }
+        return value_;
+    }
 
 private:
     std::uint64_t seen_ = std::numeric_limits<std::uint64_t>::max(); // nothing read yet
