@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Frying Station's figures in one table, each beside its target: headless simulation
-# speed with the built-in player, one whole classic game, cold start to the first frame,
-# frame CPU in a busy adventure game at 1280x720 under Xvfb (default renderer), idle CPU
-# on the menu, peak memory against a bare SDL loop's, installed size and a durable score
-# save (a 40-key batch).
+# speed with the built-in player, one whole classic game, a headless run's fixed cost,
+# cold start to the first frame, frame CPU in a busy adventure game at 1280x720 under Xvfb
+# (default renderer), idle CPU on the menu, peak memory against a bare SDL loop's,
+# installed size and a durable score save (a 40-key batch).
 #   bench/report.sh [BUILD_DIR]            (default build/release; build it first)
 #   PLAYER="--monkey" bench/report.sh      (the player's arguments; default --autoplay
 #                                           when the game has it, else --monkey)
@@ -60,11 +60,19 @@ for seed in 1 2 3; do
   echo $(($(now_ms) - start))
 done >"$out/game_ms"
 game_ms=$(median <"$out/game_ms")
-# The player says how long its game was; 3000x real time allows ticks / 180 ms of wall.
+# The player says how long its game was; 10000x real time for the whole process, start-up
+# included, allows ticks / 600 ms of wall.
 game_ticks=$( (grep -ho 'game over after [0-9]* ticks' "$out"/game*.log || true) |
   awk '{ print $4 + 180 }' | median)
 game_target="n/a"
-[ "$game_ticks" != n/a ] && game_target=$(awk -v t="$game_ticks" 'BEGIN { printf "%.0f", t / 180 }')
+[ "$game_ticks" != n/a ] && game_target=$(awk -v t="$game_ticks" 'BEGIN { printf "%.0f", t / 600 }')
+# What every headless run pays before its first tick and after its last: one tick's run.
+for _ in 1 2 3 4 5; do
+  start=$(now_ms)
+  "$game" --headless --data-dir "$out/data" --frames 1 >/dev/null 2>&1
+  echo $(($(now_ms) - start))
+done >"$out/start_ms"
+headless_start_ms=$(median <"$out/start_ms")
 
 # The window: 1280x720 Xvfb, the default renderer.
 x() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
@@ -133,6 +141,8 @@ row "headless ticks/s (classic, median of 3)" "$tps (${realtime}x)" ">= 600000 (
   "$(verdict "$tps" ">=" 600000)"
 row "one whole classic game, wall ms (median)" "$game_ms" "<= $game_target ($game_ticks ticks)" \
   "$( [ "$game_target" = n/a ] && echo n/a || verdict "$game_ms" "<=" "$game_target")"
+row "headless run of one tick, wall ms (median)" "$headless_start_ms" "<= 15" \
+  "$(verdict "$headless_start_ms" "<=" 15)"
 row "cold start to first frame, ms" "$first_ms" "<= 250" "$(verdict "$first_ms" "<=" 250)"
 row "frame CPU median, ms (adventure, $size_px)" "$cpu_med" "<= 3" \
   "$(verdict "$cpu_med" "<=" 3)"

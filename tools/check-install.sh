@@ -50,4 +50,10 @@ if grep -q 'Cannot\|not found' "$log"; then
   cat "$log"
   fail "the installed game missed an asset"
 fi
+# The installed binary finds its installed window module: with a video driver that cannot
+# exist, the window itself is what fails, not the loading of the backend.
+no_window=$(env -u FS_ASSETS SDL_VIDEODRIVER=no-such-driver "$game" --frames 1 \
+  --data-dir "$data" 2>&1 >/dev/null || true)
+grep -q 'cannot open a window' <<<"$no_window" ||
+  fail "the installed game does not load its window module: $no_window"
 echo "installed tree OK"

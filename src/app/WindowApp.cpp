@@ -1,31 +1,26 @@
-#include "app/Loops.h"
-
+// The window run, built into the window module (see WindowModule.h) with the SDL backend.
 #include "app/App.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/Recorder.h"
+#include "app/WindowModule.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Store.h"
+#include "engine/sdl/SdlBackend.h"
 #include "scenes/DemoScene.h"
 #include "scenes/Scenes.h"
-
-#include <cstdlib>
-#include <iostream>
-#include <string_view>
-
-#if FS_HAVE_SDL
-#include "engine/sdl/SdlBackend.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#endif
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <type_traits>
 
 namespace fs {
-
-#if FS_HAVE_SDL
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -97,9 +92,10 @@ int RasterWorkers() {
     if (!n || !*n) return RasterPool::DefaultWorkers();
     return std::clamp(std::atoi(n), 0, 16);
 }
-} // namespace
 
-int RunWindowApp(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore>> opening) {
+int RunWindowLoop(Engine& engine, const Options& options);
+
+int OpenWindowAndPlay(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore>> opening) {
     const Options& options = setup.options;
     // SDL's video starts meanwhile; the window's place needs the store.
     auto session = std::make_unique<SdlSession>();
@@ -223,18 +219,14 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     return status;
 }
 
-#else
-
-int RunWindowApp(RunSetup&, std::future<std::unique_ptr<KeyValueStore>> opening) {
-    if (!opening.get()) return 2;
-    std::cerr << "frying-station: this build has no window backend; run with --headless\n";
-    return 1;
-}
-
-int RunWindowLoop(Engine&, const Options&) {
-    return 1;
-}
-
-#endif
+} // namespace
 
 } // namespace fs
+
+extern "C" fs::WindowEntry fs_RunWindowApp;
+static_assert(std::is_same_v<decltype(fs_RunWindowApp), fs::WindowEntry>);
+
+extern "C" int fs_RunWindowApp(fs::RunSetup* setup,
+                               std::future<std::unique_ptr<fs::KeyValueStore>>* store) {
+    return fs::OpenWindowAndPlay(*setup, std::move(*store));
+}

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace fs {
 
@@ -37,9 +38,11 @@ bool Shown(const GameObject* o) {
 // The advert card, while it covers the screen. It is a root object, so a look at the roots
 // finds it without walking the whole scene every tick.
 GameObject* ShownAdvert(const Game& game) {
+    // Asked every tick of every root: a tag of another length is told apart at once.
+    constexpr std::string_view kTag = AdvertCard::kTag;
     const World& world = game.gameObject().world();
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-        if (GameObject& o = world.root(i); o.tag == AdvertCard::kTag && Shown(&o)) return &o;
+        if (GameObject& o = world.root(i); o.tag == kTag && Shown(&o)) return &o;
     return nullptr;
 }
 
@@ -148,9 +151,12 @@ void LookAtPantry(KitchenView& view) {
         d.object = drawer->gameObject();
         d.position = drawer->transform().position();
         d.open = group->lastSelection.get() == drawer && Shown(holder);
-        std::vector<FoodGenerator*> spots;
-        if (holder) holder->GetComponentsInChildren<FoodGenerator>(spots, true);
-        for (const FoodGenerator* spot : spots) {
+        // The shelf spots are the holder's own children (KitchenLayout); a look at them
+        // alone, not at the foods under them, is what a player's glance costs each tick.
+        const std::size_t spots = holder ? holder->childCount() : 0;
+        for (std::size_t k = 0; k < spots; ++k) {
+            const FoodGenerator* spot = holder->child(k).GetComponent<FoodGenerator>();
+            if (!spot) continue;
             // The kitchen's layout: which drawer keeps which food, as a player learns it.
             if (const Food* t = spot->foodTemplate.get()) {
                 d.kinds.push_back(t->id);

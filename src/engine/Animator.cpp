@@ -4,7 +4,8 @@
 
 namespace fs {
 
-Animator::Animator(const Animator& o) : Behaviour(o), bools_(o.bools_) {
+Animator::Animator(const Animator& o)
+    : Behaviour(o), bools_(o.bools_), boolsVersion_(o.boolsVersion_) {
     for (const auto& c : o.clips_)
         clips_.push_back(c->Clone());
 }
@@ -32,9 +33,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
     return it != triggers_.end() && it->second;
 }
 
-bool Animator::ConsumeTrigger(const std::string& name) {
-    // Every clip asks on every tick, and nearly always none is set.
-    if (setTriggers_ == 0) return false;
+bool Animator::ConsumeSetTrigger(const std::string& name) {
     auto it = triggers_.find(name);
     if (it == triggers_.end() || !it->second) return false;
     it->second = false;

@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,13 +31,22 @@ public:
     Animator() = default;
     Animator(const Animator& o);
 
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        bools_[name] = value;
+        ++boolsVersion_;
+    }
     bool GetBool(const std::string& name) const;
+    // Moves on with every SetBool (a copy carries it along with the values): a clip that
+    // saw this version has nothing new to read.
+    std::uint64_t boolsVersion() const { return boolsVersion_; }
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const;
     // Clears a set trigger and answers whether it was set.
-    bool ConsumeTrigger(const std::string& name);
+    bool ConsumeTrigger(const std::string& name) {
+        // Every clip asks on every tick, and nearly always none is set.
+        return setTriggers_ != 0 && ConsumeSetTrigger(name);
+    }
     // How often each trigger was set in this object's life (tests read it).
     int TriggerCount(const std::string& name) const;
 
@@ -50,7 +60,10 @@ public:
     void Update() override;
 
 private:
+    bool ConsumeSetTrigger(const std::string& name);
+
     std::map<std::string, bool> bools_;
+    std::uint64_t boolsVersion_ = 0;
     std::map<std::string, bool> triggers_;
     int setTriggers_ = 0; // how many of triggers_ are set
     std::map<std::string, int> triggerCounts_;

@@ -9,6 +9,8 @@
 #include "game/FoodID.h"
 #include "game/FoodInfo.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,14 @@ public:
     Ref<GameObject> inGameUIObject;
     Ref<EndGameUI> endGameUIPanel;
     Ref<GameObject> enterNamePanel;
+
+    // The reduced-motion switch as ReducedMotion::On read it from the store, and the tick it
+    // was read in: kept by the game, so it goes with the game's world and store.
+    struct MotionSwitchRead {
+        std::uint64_t frame = std::numeric_limits<std::uint64_t>::max(); // none yet
+        bool on = false;
+    };
+    MotionSwitchRead reducedMotionRead;
 
     static Ref<Game> instance;
     // While set, every per-frame game activity and every kitchen touch is ignored.

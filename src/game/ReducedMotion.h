@@ -12,7 +12,8 @@ public:
     // Store key of the switch: 0 (default) or 1.
     static constexpr const char* kKey = "reducedMotion";
 
-    // The stored switch; off when no engine runs (tools and plain unit tests).
+    // The stored switch, read at most once a tick while a game runs; off when no engine runs
+    // (tools and plain unit tests).
     static bool On();
 };
 

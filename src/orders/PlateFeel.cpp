@@ -17,6 +17,8 @@ constexpr float kRingSeconds = 0.6f;
 void PlateFeel::Start() {
     lastX_ = transform().position().x;
     started_ = true;
+    // Looked up once: the plate and its feel are made and go together.
+    plate_ = gameObject().GetComponent<Plate>();
     if (SpriteRenderer* r = doneRing.get()) r->gameObject().SetActive(false);
 }
 
@@ -35,8 +37,8 @@ void PlateFeel::Update() {
         scale = std::min(scale, kArrivalPeak);
     }
 
-    const auto* plate = gameObject().GetComponent<Plate>();
-    if (plate && plate->IsCompleted() && doneTime_ < 0) doneTime_ = 0;
+    const Plate* plate = plate_.get();
+    if (plate && !plate->destroying() && plate->IsCompleted() && doneTime_ < 0) doneTime_ = 0;
     if (doneTime_ >= 0) {
         doneTime_ += dt;
         const float u = std::min(1.0f, doneTime_ / kRingSeconds);

@@ -12,6 +12,8 @@
 
 namespace fs {
 
+class Plate;
+
 class PlateFeel : public Behaviour {
 public:
     static constexpr float kArrivalSeconds = 0.35f;
@@ -33,6 +35,7 @@ private:
     float tilt_ = 0;
     float lastX_ = 0;
     bool started_ = false;
+    Ref<Plate> plate_;
 };
 
 } // namespace fs

@@ -21,9 +21,11 @@ std::unique_ptr<AnimationClip> BoolPoseClip::Clone() const {
 }
 
 void BoolPoseClip::Tick(Animator& animator, float dt) {
-    const bool on = animator.GetBool(parameter_);
-    if (SpriteRenderer* s = sprite_.get(); s && !onSprite_.empty())
-        s->sprite = on ? onSprite_ : offSprite_;
+    const bool on = watch_.Get(animator, parameter_);
+    if (SpriteRenderer* s = sprite_.get(); s && !onSprite_.empty()) {
+        const std::string& face = on ? onSprite_ : offSprite_;
+        if (s->sprite != face) s->sprite = face;
+    }
     const float goal = on ? onScale_ : 1.0f;
     if (scale_ == goal) return;
     const float step = 4.0f * dt; // a quarter of a second from one pose to the other

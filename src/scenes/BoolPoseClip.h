@@ -5,6 +5,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Renderers.h"
+#include "scenes/BoolParameterWatch.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ public:
     void Tick(Animator& animator, float dt) override;
 
 private:
+    BoolParameterWatch watch_;
     std::string parameter_;
     Ref<GameObject> target_;
     float onScale_;

@@ -9,6 +9,16 @@ void ButtonFeel::Start() {
 }
 
 void ButtonFeel::Update() {
+    // Nearly every tick the pointer is on no button of ours: the normal look, found without
+    // looking the button up.
+    const UIButton* pressed = Input::pressedButton();
+    const UIButton* hovered = Input::hoveredButton();
+    const GameObject* self = &gameObject();
+    if ((!pressed || &pressed->gameObject() != self) &&
+        (!hovered || &hovered->gameObject() != self)) {
+        if (look_ != Look::Normal) Apply(Look::Normal);
+        return;
+    }
     auto* button = gameObject().GetComponent<UIButton>();
     Look next = Look::Normal;
     // A button that cannot be pressed keeps whatever look its screen gave it.

@@ -13,7 +13,7 @@ std::unique_ptr<AnimationClip> SlideInClip::Clone() const {
 }
 
 void SlideInClip::Tick(Animator& animator, float dt) {
-    const bool shown = animator.GetBool(s_.showParameter);
+    const bool shown = watch_.Get(animator, s_.showParameter);
     if (animator.ConsumeTrigger(s_.peekTrigger)) peekLeft_ = s_.peekSeconds;
     peekLeft_ = std::max(0.0f, peekLeft_ - dt);
     const float goal = shown ? 1.0f : (peekLeft_ > 0 ? s_.peekFraction : 0.0f);

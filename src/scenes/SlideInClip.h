@@ -9,6 +9,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Collider.h"
+#include "scenes/BoolParameterWatch.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ public:
     void Tick(Animator& animator, float dt) override;
 
 private:
+    BoolParameterWatch watch_;
     Settings s_;
     float in_ = 0; // 0 hidden, 1 shown
     float peekLeft_ = 0;

@@ -23,7 +23,7 @@ void SlidePoseClip::Tick(Animator& animator, float dt) {
         home_ = t->transform.localPosition;
         homeTaken_ = true;
     }
-    const float goal = animator.GetBool(parameter_) ? 1.0f : 0.0f;
+    const float goal = watch_.Get(animator, parameter_) ? 1.0f : 0.0f;
     if (share_ == goal) return;
     const float step = ReducedMotion::On() ? 1.0f : dt / seconds_;
     share_ = share_ < goal ? std::min(goal, share_ + step) : std::max(goal, share_ - step);

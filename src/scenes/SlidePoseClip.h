@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Animator.h"
+#include "scenes/BoolParameterWatch.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ public:
     void Tick(Animator& animator, float dt) override;
 
 private:
+    BoolParameterWatch watch_;
     std::string parameter_;
     Ref<GameObject> target_;
     Vector2 offset_;
