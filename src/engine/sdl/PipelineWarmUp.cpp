@@ -21,16 +21,13 @@ void PipelineWarmUp::Step(SDL_Renderer* renderer) {
     if (done()) return;
     const std::size_t step = next_++;
     const bool clipped = step % 2 == 1;
-    const std::size_t shape = step / 2; // 0: untextured, 1-4: kSides
+    const int* sides = kSides[step / 2];
 
     SDL_Rect oldClip{};
     SDL_RenderGetClipRect(renderer, &oldClip);
     const bool hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SdlTexture texture;
-    if (shape > 0) {
-        texture = MakeTexture(renderer, kSides[shape - 1][0], kSides[shape - 1][1]);
-        if (!texture) return;
-    }
+    const SdlTexture texture = MakeTexture(renderer, sides[0], sides[1]);
+    if (!texture) return;
     const SDL_Rect clip{0, 0, 8, 8};
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     const SDL_Color none{255, 255, 255, 0};
