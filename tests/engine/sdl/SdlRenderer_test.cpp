@@ -5,7 +5,8 @@
 
 #include "engine/sdl/SdlRenderer.h"
 
-#include <SDL2/SDL_ttf.h>
+#include "support/SoftwareTarget.h"
+
 #include <gtest/gtest.h>
 
 namespace fs {
@@ -20,22 +21,9 @@ struct CoverCase {
     bool hides;
 };
 
-class SdlRendererCover : public ::testing::TestWithParam<CoverCase> {
+class SdlRendererCover : public ::testing::TestWithParam<CoverCase>,
+                         public testing::SoftwareTarget {
 public:
-    struct SdlLifetime {
-        SdlLifetime() {
-            SDL_Init(0);
-            TTF_Init();
-        }
-        ~SdlLifetime() {
-            TTF_Quit();
-            SDL_Quit();
-        }
-    } sdl;
-    SdlSurface target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
-    SdlRendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
-    FontLibrary fonts;
-
     static DrawCommand Quad(DrawCommand::Kind kind, Vector2 a, Vector2 b) {
         DrawCommand c;
         c.kind = kind;

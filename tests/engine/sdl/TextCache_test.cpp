@@ -5,27 +5,15 @@
 
 #include "engine/sdl/TextCache.h"
 
-#include <SDL2/SDL_ttf.h>
+#include "support/SoftwareTarget.h"
+
 #include <gtest/gtest.h>
 
 namespace fs {
 namespace {
 
-class TextCacheTest : public ::testing::Test {
+class TextCacheTest : public ::testing::Test, public testing::SoftwareTarget {
 public:
-    struct SdlLifetime {
-        SdlLifetime() {
-            SDL_Init(0);
-            TTF_Init();
-        }
-        ~SdlLifetime() {
-            TTF_Quit();
-            SDL_Quit();
-        }
-    } sdl;
-    SdlSurface target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
-    SdlRendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
-    FontLibrary fonts;
     TextCache texts{renderer.get(), fonts};
 
     // One frame of one label: what it draws (null: nothing) and at what scale.
