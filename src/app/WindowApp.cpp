@@ -142,9 +142,10 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     long long ticks = 0;
     bool shotTaken = false;
     int framesWithoutRoom = 0;
+    const auto tickLeft = [&] { return limit < 0 || ticks < limit; };
     // Nothing is drawn meanwhile; the ticks are the very ones real time would have run,
     // so what the screen shows afterwards is what a player would have seen then.
-    while (ticks < options.fastForward && (limit < 0 || ticks < limit) && !sdl->closed() &&
+    while (ticks < options.fastForward && tickLeft() && !sdl->closed() &&
            !Platform::quitRequested()) {
         engine.Tick();
         ++ticks;
@@ -153,7 +154,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     const World& world = engine.world();
     auto next = Clock::now();
 
-    while (!sdl->closed() && !Platform::quitRequested() && (limit < 0 || ticks < limit)) {
+    while (!sdl->closed() && !Platform::quitRequested() && tickLeft()) {
         auto now = Clock::now();
         const int ticksPerWake =
             pacer.TicksPerWake(FramePacer::TicksUntil(world.NextTimedWake(), world.time()));
@@ -171,7 +172,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
             continue;
         }
         const FrameStart start;
-        for (int n = 0; n < kMaxTicksPerFrame && now >= next && (limit < 0 || ticks < limit); ++n) {
+        for (int n = 0; n < kMaxTicksPerFrame && now >= next && tickLeft(); ++n) {
             engine.Tick();
             ++ticks;
             next += tick;
