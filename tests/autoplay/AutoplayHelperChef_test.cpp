@@ -1,51 +1,26 @@
 // The built-in player and the helper chef in a whole run: when the chef stands by the
 // kitchen it is pressed, the plate at the front of the rail is chosen on the removal screen
 // by pointer and thrown away, and the cooking goes on.
-#include "autoplay/AutoplayBackend.h"
 #include "autoplay/AutoplayHelperChef.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/MemoryStore.h"
-#include "engine/Random.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "game/Game.h"
 #include "helpchef/CookHelp.h"
 #include "helpchef/CookHelpScreen.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
-#include "scenes/Scenes.h"
-#include "support/TutorialsSeen.h"
+#include "support/AutoplayRun.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace fs {
 namespace {
 
-class AutoplayHelperChefTest : public ::testing::Test {
+class AutoplayHelperChefTest : public ::testing::Test, protected testing::AutoplayRun {
 protected:
-    void Start() {
-        Random::Seed(3);
-        auto inner = std::make_unique<HeadlessBackend>();
-        auto backend = std::make_unique<AutoplayBackend>(std::move(inner), "classic", 3);
-        auto store = std::make_unique<MemoryStore>();
-        // Both tutorials seen: this is about the chef, not the first game's lessons.
-        testing::MarkTutorialsSeen(*store);
-        engine = std::make_unique<Engine>(std::move(backend), std::move(store));
-        RegisterScenes(engine->world(), {});
-        engine->world().LoadScene(kStartScene);
-    }
-    bool RunUntil(const std::function<bool()>& done, double s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-            if (done()) return true;
-            engine->Tick();
-        }
-        return done();
-    }
+    // Both tutorials seen: this is about the chef, not the first game's lessons.
+    void Start() { AutoplayRun::Start("classic", 3); }
 
     LogCapture log;
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(AutoplayHelperChefTest, PressesTheChefAndThrowsAwayTheFrontPlate) {

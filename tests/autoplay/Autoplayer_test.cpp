@@ -3,18 +3,12 @@
 #include "ads/AdsBridge.h"
 #include "ads/DesktopAdvertCard.h"
 #include "adventure/Adventure.h"
-#include "autoplay/AutoplayBackend.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/MemoryStore.h"
-#include "engine/Random.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "game/Game.h"
 #include "game/Relaxed.h"
 #include "kitchen/GasCooker.h"
-#include "scenes/Scenes.h"
 #include "scores/ScoresPanel.h"
-#include "support/TutorialsSeen.h"
+#include "support/AutoplayRun.h"
 #include "tutorial/Tutorial.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +16,13 @@
 namespace fs {
 namespace {
 
-// The whole run as the command line makes it: the built-in player around the headless
-// backend, the start scene loading the game.
-class AutoplayerTest : public ::testing::Test {
+// The whole run as the command line makes it, seed 7.
+class AutoplayerTest : public ::testing::Test, protected testing::AutoplayRun {
 protected:
     // seen: whether the tutorials were seen already; only theirs are played on a fresh store.
     void Start(const std::string& mode, bool seen = true) {
         Relaxed::IsEnabled = false;
-        Random::Seed(7);
-        auto inner = std::make_unique<HeadlessBackend>();
-        headless = inner.get();
-        auto backend = std::make_unique<AutoplayBackend>(std::move(inner), mode, 7);
-        autoplay = backend.get();
-        auto store = std::make_unique<MemoryStore>();
-        if (seen) testing::MarkTutorialsSeen(*store);
-        engine = std::make_unique<Engine>(std::move(backend), std::move(store));
-        RegisterScenes(engine->world(), {});
-        engine->world().LoadScene(kStartScene);
-    }
-    // Ticks until done() holds, at most the given seconds; whether it came to hold.
-    bool RunUntil(const std::function<bool()>& done, double s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
-            if (done()) return true;
-            engine->Tick();
-        }
-        return done();
-    }
-    void RunSeconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i)
-            engine->Tick();
+        AutoplayRun::Start(mode, 7, seen);
     }
     int Served() const {
         int n = 0;
@@ -71,9 +43,6 @@ protected:
     }
 
     LogCapture log;
-    HeadlessBackend* headless = nullptr;
-    AutoplayBackend* autoplay = nullptr;
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(AutoplayerTest, GoesThroughTheMenusAndServesOrdersWithoutARefusedThrow) {
