@@ -8,6 +8,7 @@
 
 #include "ads/InterstitialSdk.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 private:
     std::mutex mutex_;
     std::vector<AdSdkEvent> events_;
+    // Set under the lock with every post: the frame's look at an empty queue (nearly every
+    // frame) takes no lock and makes no vector.
+    std::atomic<bool> posted_{false};
 };
 
 } // namespace fs
