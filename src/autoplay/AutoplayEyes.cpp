@@ -35,14 +35,12 @@ bool Shown(const GameObject* o) {
     return o && !o->destroying() && o->activeInHierarchy();
 }
 
-// The advert card, while it covers the screen. It is a root object, so a look at the roots
-// finds it without walking the whole scene every tick.
-GameObject* ShownAdvert(const Game& game) {
-    // Asked every tick of every root: a tag of another length is told apart at once.
+// The advert card: a root object, built once a run and kept across scenes. A look at the
+// roots finds it; asked every tick, a tag of another length is told apart at once.
+GameObject* FindAdvertCard(const World& world) {
     constexpr std::string_view kTag = AdvertCard::kTag;
-    const World& world = game.gameObject().world();
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-        if (GameObject& o = world.root(i); o.tag == kTag && Shown(&o)) return &o;
+        if (GameObject& o = world.root(i); o.tag == kTag && !o.destroying()) return &o;
     return nullptr;
 }
 
@@ -188,6 +186,19 @@ GameObject* AutoplayEyes::PausePanel() const {
         if (b->gameObject().name == "Resume" && b->isActiveAndEnabled())
             return b->gameObject().parent();
     return nullptr;
+}
+
+GameObject* AutoplayEyes::ShownAdvert(const Game& game) const {
+    // The card found once is asked alone from then on: every tick's walk over the roots was
+    // the player's dearest glance. It is looked for again once gone, moved or of another world.
+    const World& world = game.gameObject().world();
+    GameObject* card = advertCard_.get();
+    if (!card || &card->world() != &world || card->parent() || card->destroying() ||
+        card->tag != AdvertCard::kTag) {
+        card = FindAdvertCard(world);
+        advertCard_ = card ? Ref<GameObject>(*card) : Ref<GameObject>();
+    }
+    return Shown(card) ? card : nullptr;
 }
 
 AutoplayScreen AutoplayEyes::Screen() const {
