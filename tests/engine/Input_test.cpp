@@ -63,6 +63,25 @@ TEST_F(InputTest, HooksSeeTheTouchTheyWereCalledFor) {
     }
 }
 
+// The hooks are gathered before any runs, a few without the heap and the rest beside them:
+// every behaviour of a crowded object hears each hook once, in the order they were added.
+TEST_F(InputTest, EveryBehaviourOfACrowdedObjectHearsEachHook) {
+    std::vector<TouchReader*> readers{reader};
+    GameObject& o = reader->gameObject();
+    for (int i = 0; i < 11; ++i)
+        readers.push_back(&o.AddComponent<TouchReader>());
+    readers[3]->SetBehaviourEnabled(false);
+    Tick();
+    headless->Press({600, 360});
+    Tick();
+    headless->Release();
+    Tick();
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        EXPECT_EQ(readers[i]->seen, i == 3 ? std::vector<std::string>{}
+                                           : (std::vector<std::string>{"down 1 600", "up 1 600"}))
+            << "reader " << i;
+}
+
 TEST_F(InputTest, APanelOnTopCatchesThePressAndAButtonClicksOnRelease) {
     GameObject& canvas = world().CreateObject("canvas");
     canvas.AddComponent<Canvas>();
