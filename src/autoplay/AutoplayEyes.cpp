@@ -81,6 +81,8 @@ void LookAtPlates(KitchenView& view) {
         view.platesServed = ParseCount(counter->text);
     const GameObject* container = pm->platesContainer.get();
     if (!container) return;
+    // A look is taken every few ticks: its lists are sized once, not grown step by step.
+    view.plates.reserve(container->childCount());
     for (std::size_t i = 0; i < container->childCount(); ++i) {
         GameObject& o = container->child(i);
         const Plate* plate = Shown(&o) ? o.GetComponent<Plate>() : nullptr;
@@ -105,11 +107,15 @@ void LookAtPlates(KitchenView& view) {
         }
         view.plates.push_back(std::move(v));
     }
-    std::stable_sort(view.plates.begin(), view.plates.end(),
-                     [](const PlateView& a, const PlateView& b) {
-                         if (a.slot != b.slot) return a.slot < b.slot;
-                         return a.position.x > b.position.x;
-                     });
+    // A stable insertion sort: a rail holds a few plates, and std::stable_sort would ask
+    // the heap for a buffer at every look. Equal plates keep their order as before.
+    const auto before = [](const PlateView& a, const PlateView& b) {
+        if (a.slot != b.slot) return a.slot < b.slot;
+        return a.position.x > b.position.x;
+    };
+    for (std::size_t i = 1; i < view.plates.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(view.plates[j], view.plates[j - 1]); --j)
+            std::swap(view.plates[j], view.plates[j - 1]);
 }
 
 void LookAtPans(KitchenView& view) {
@@ -140,6 +146,7 @@ void LookAtPantry(KitchenView& view) {
     const DrawerGroup* group =
         pantry ? pantry->gameObject().GetComponentInChildren<DrawerGroup>(true) : nullptr;
     if (!group) return;
+    view.drawers.reserve(group->drawers.size());
     for (std::size_t i = 0; i < group->drawers.size(); ++i) {
         const Drawer* drawer = group->drawers[i].get();
         if (!drawer) continue;
@@ -152,6 +159,8 @@ void LookAtPantry(KitchenView& view) {
         // The shelf spots are the holder's own children (KitchenLayout); a look at them
         // alone, not at the foods under them, is what a player's glance costs each tick.
         const std::size_t spots = holder ? holder->childCount() : 0;
+        d.kinds.reserve(spots);
+        if (d.open) view.shelf.reserve(view.shelf.size() + spots);
         for (std::size_t k = 0; k < spots; ++k) {
             const FoodGenerator* spot = holder->child(k).GetComponent<FoodGenerator>();
             if (!spot) continue;
