@@ -203,7 +203,7 @@ GameObject* AutoplayEyes::ShownAdvert(const Game& game) const {
     const World& world = game.gameObject().world();
     GameObject* card = advertCard_.get();
     if (!card || &card->world() != &world || card->parent() || card->destroying() ||
-        card->tag != AdvertCard::kTag) {
+        std::string_view(card->tag) != std::string_view(AdvertCard::kTag)) {
         card = FindAdvertCard(world);
         advertCard_ = card ? Ref<GameObject>(*card) : Ref<GameObject>();
     }
