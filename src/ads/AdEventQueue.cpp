@@ -10,7 +10,7 @@ void AdEventQueue::Post(AdSdkEvent event) {
 
 std::vector<AdSdkEvent> AdEventQueue::Drain() {
     std::vector<AdSdkEvent> out;
-    if (!posted_.load(std::memory_order_acquire)) return out;
+    if (!HasPosts()) return out;
     const std::lock_guard lock(mutex_);
     out.swap(events_);
     posted_.store(false, std::memory_order_relaxed);

@@ -19,6 +19,8 @@ public:
     void Post(AdSdkEvent event);
     // Everything posted so far, oldest first; the queue is empty afterwards.
     std::vector<AdSdkEvent> Drain();
+    // Something was posted since the last drain: the frame's quick look, without the lock.
+    bool HasPosts() const { return posted_.load(std::memory_order_acquire); }
     void Clear();
 
 private:

@@ -15,9 +15,12 @@ using Events = std::vector<AdSdkEvent>;
 TEST(AdEventQueue, EveryPostComesOutOnceAfterDrainsAndClears) {
     AdEventQueue queue;
     EXPECT_EQ(queue.Drain(), Events{});
+    EXPECT_FALSE(queue.HasPosts());
     queue.Post(AdSdkEvent::Ready);
     queue.Post(AdSdkEvent::Loaded);
+    EXPECT_TRUE(queue.HasPosts());
     EXPECT_EQ(queue.Drain(), (Events{AdSdkEvent::Ready, AdSdkEvent::Loaded}));
+    EXPECT_FALSE(queue.HasPosts());
     EXPECT_EQ(queue.Drain(), Events{});
     queue.Post(AdSdkEvent::LoadFailed);
     EXPECT_EQ(queue.Drain(), Events{AdSdkEvent::LoadFailed});
