@@ -48,6 +48,7 @@ void AdsBridge::ShowInterstitial() {
 }
 
 void AdsBridge::DeliverPending() {
+    if (!pending.HasPosts()) return; // nearly every frame
     for (AdSdkEvent e : pending.Drain()) {
         switch (e) {
         case AdSdkEvent::Ready:

@@ -35,14 +35,12 @@ bool Shown(const GameObject* o) {
     return o && !o->destroying() && o->activeInHierarchy();
 }
 
-// The advert card, while it covers the screen. It is a root object, so a look at the roots
-// finds it without walking the whole scene every tick.
-GameObject* ShownAdvert(const Game& game) {
-    // Asked every tick of every root: a tag of another length is told apart at once.
+// The advert card: a root object, built once a run and kept across scenes. A look at the
+// roots finds it; asked every tick, a tag of another length is told apart at once.
+GameObject* FindAdvertCard(const World& world) {
     constexpr std::string_view kTag = AdvertCard::kTag;
-    const World& world = game.gameObject().world();
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-        if (GameObject& o = world.root(i); o.tag == kTag && Shown(&o)) return &o;
+        if (GameObject& o = world.root(i); o.tag == kTag && !o.destroying()) return &o;
     return nullptr;
 }
 
@@ -83,6 +81,8 @@ void LookAtPlates(KitchenView& view) {
         view.platesServed = ParseCount(counter->text);
     const GameObject* container = pm->platesContainer.get();
     if (!container) return;
+    // A look is taken every few ticks: its lists are sized once, not grown step by step.
+    view.plates.reserve(container->childCount());
     for (std::size_t i = 0; i < container->childCount(); ++i) {
         GameObject& o = container->child(i);
         const Plate* plate = Shown(&o) ? o.GetComponent<Plate>() : nullptr;
@@ -107,11 +107,15 @@ void LookAtPlates(KitchenView& view) {
         }
         view.plates.push_back(std::move(v));
     }
-    std::stable_sort(view.plates.begin(), view.plates.end(),
-                     [](const PlateView& a, const PlateView& b) {
-                         if (a.slot != b.slot) return a.slot < b.slot;
-                         return a.position.x > b.position.x;
-                     });
+    // A stable insertion sort: a rail holds a few plates, and std::stable_sort would ask
+    // the heap for a buffer at every look. Equal plates keep their order as before.
+    const auto before = [](const PlateView& a, const PlateView& b) {
+        if (a.slot != b.slot) return a.slot < b.slot;
+        return a.position.x > b.position.x;
+    };
+    for (std::size_t i = 1; i < view.plates.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(view.plates[j], view.plates[j - 1]); --j)
+            std::swap(view.plates[j], view.plates[j - 1]);
 }
 
 void LookAtPans(KitchenView& view) {
@@ -142,6 +146,7 @@ void LookAtPantry(KitchenView& view) {
     const DrawerGroup* group =
         pantry ? pantry->gameObject().GetComponentInChildren<DrawerGroup>(true) : nullptr;
     if (!group) return;
+    view.drawers.reserve(group->drawers.size());
     for (std::size_t i = 0; i < group->drawers.size(); ++i) {
         const Drawer* drawer = group->drawers[i].get();
         if (!drawer) continue;
@@ -154,6 +159,8 @@ void LookAtPantry(KitchenView& view) {
         // The shelf spots are the holder's own children (KitchenLayout); a look at them
         // alone, not at the foods under them, is what a player's glance costs each tick.
         const std::size_t spots = holder ? holder->childCount() : 0;
+        d.kinds.reserve(spots);
+        if (d.open) view.shelf.reserve(view.shelf.size() + spots);
         for (std::size_t k = 0; k < spots; ++k) {
             const FoodGenerator* spot = holder->child(k).GetComponent<FoodGenerator>();
             if (!spot) continue;
@@ -188,6 +195,19 @@ GameObject* AutoplayEyes::PausePanel() const {
         if (b->gameObject().name == "Resume" && b->isActiveAndEnabled())
             return b->gameObject().parent();
     return nullptr;
+}
+
+GameObject* AutoplayEyes::ShownAdvert(const Game& game) const {
+    // The card found once is asked alone from then on: every tick's walk over the roots was
+    // the player's dearest glance. It is looked for again once gone, moved or of another world.
+    const World& world = game.gameObject().world();
+    GameObject* card = advertCard_.get();
+    if (!card || &card->world() != &world || card->parent() || card->destroying() ||
+        std::string_view(card->tag) != std::string_view(AdvertCard::kTag)) {
+        card = FindAdvertCard(world);
+        advertCard_ = card ? Ref<GameObject>(*card) : Ref<GameObject>();
+    }
+    return Shown(card) ? card : nullptr;
 }
 
 AutoplayScreen AutoplayEyes::Screen() const {

@@ -13,6 +13,7 @@
 
 namespace fs {
 
+class Game;
 class GameObject;
 
 class AutoplayEyes {
@@ -30,6 +31,8 @@ private:
     // The pause panel: the panel whose button resumes the game, if one is shown.
     GameObject* PausePanel() const;
     GameObject* ScreenRoot(AutoplayScreen screen) const;
+    // The advert card while it covers the screen.
+    GameObject* ShownAdvert(const Game& game) const;
     static void CollectButtons(const GameObject& root, std::vector<ButtonView>& out);
     static void CollectFields(const GameObject& root, std::vector<FieldView>& out);
     static void LookAtKitchen(KitchenView& view);
@@ -37,6 +40,8 @@ private:
     static void LookAtTutorial(TutorialView& view);
     static void LookAtHelperChef(HelperChefView& view);
     static std::optional<ButtonView> Pressable(const UIButton* button);
+
+    mutable Ref<GameObject> advertCard_; // the card last found, shown or not
 };
 
 } // namespace fs

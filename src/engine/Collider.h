@@ -19,6 +19,9 @@ public:
     Vector2 offset;
 
     bool Contains(Vector2 worldPoint) const;
+
+private:
+    BoxCollider2D* AsBoxCollider2D() override { return this; }
 };
 
 class Physics2D {

@@ -26,6 +26,7 @@ namespace fs {
 
 class GameObject;
 class Behaviour;
+class BoxCollider2D;
 class Camera;
 class World;
 
@@ -76,6 +77,7 @@ private:
     friend class World;
     virtual Behaviour* AsBehaviour() { return nullptr; }
     virtual Camera* AsCamera() { return nullptr; }
+    virtual BoxCollider2D* AsBoxCollider2D() { return nullptr; }
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fs {
 
@@ -61,11 +62,24 @@ UIScrollView* ScrollUnder(World& world, Vector2 px, Vector2 screenSize) {
 } // namespace
 
 void Input::SendHook(GameObject& obj, void (Behaviour::*hook)(), const char* what) {
-    std::vector<Behaviour*> targets;
+    // Gathered before any is called, as a hook may add or remove components. An object has
+    // a few behaviours, so every drag step gathers them without a trip to the heap.
+    constexpr std::size_t kInline = 8;
+    std::array<Behaviour*, kInline> first{};
+    std::vector<Behaviour*> rest;
+    std::size_t count = 0;
     for (auto& c : obj.components())
-        if (auto* b = obj.As<Behaviour>(*c); b && b->isActiveAndEnabled()) targets.push_back(b);
-    for (Behaviour* b : targets)
+        if (auto* b = obj.As<Behaviour>(*c); b && b->isActiveAndEnabled()) {
+            if (count < kInline)
+                first[count] = b;
+            else
+                rest.push_back(b);
+            ++count;
+        }
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = i < kInline ? first[i] : rest[i - kInline];
         World::Guard(what, [&] { (b->*hook)(); });
+    }
 }
 
 void Input::Process(const InputFrame& frame, World& world, Vector2 screenSize) {

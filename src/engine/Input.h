@@ -38,6 +38,8 @@ struct PointerEvent {
     int id = 0; // finger id; the mouse is -1
     Vector2 screen;
     PointerSource source = PointerSource::Mouse;
+
+    bool operator==(const PointerEvent&) const = default;
 };
 
 struct InputFrame {
@@ -50,6 +52,8 @@ struct InputFrame {
     int backspaces = 0;
     std::string composition;
     bool submit = false;
+
+    bool operator==(const InputFrame&) const = default;
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -153,6 +154,15 @@ void World::Destroy(Component& c) {
 
 void World::NoteComponent(Component& c) {
     if (Camera* cam = c.AsCamera()) cameras_.emplace_back(cam);
+    if (BoxCollider2D* box = c.AsBoxCollider2D()) {
+        // Gone ones are skipped by the query and dropped whenever the list has doubled,
+        // rather than looked for at the end of every frame.
+        if (colliders_.size() >= 2 * collidersKept_ + 64) {
+            std::erase_if(colliders_, [](const Ref<BoxCollider2D>& r) { return !r; });
+            collidersKept_ = colliders_.size();
+        }
+        colliders_.emplace_back(box);
+    }
 }
 
 void World::Register(Behaviour& b) {

@@ -24,6 +24,7 @@
 
 namespace fs {
 
+class BoxCollider2D;
 class Camera;
 
 class World {
@@ -90,6 +91,10 @@ public:
     // Every camera made in this world that is still there, in the order they came: the
     // short way for Camera::Main when there is a single camera.
     const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
+    // Every box collider made in this world, in the order they came, active or not: the
+    // point query's list, so a press or a drop never walks the whole scene. It may still
+    // hold references to gone ones.
+    const std::vector<Ref<BoxCollider2D>>& colliders() const { return colliders_; }
 
     // Scenes by index: a builder makes the scene's objects.
     using SceneBuilder = std::function<void(World&)>;
@@ -200,6 +205,8 @@ private:
     std::uint64_t nextOrder_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<BoxCollider2D>> colliders_;
+    std::size_t collidersKept_ = 0; // the list's length when it was last cleared of gone ones
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedCall> delayed_;

@@ -386,7 +386,8 @@ void Food::OnPointerDrag() {
         dragging = true;
     }
     const Vector3 p = Screen::ScreenToWorld(touch.position);
-    transform().SetPosition({p.x, p.y, transform().position().z});
+    // Only the depth is kept: asked alone, it costs no walk of the parents' maps.
+    transform().SetPosition({p.x, p.y, transform().worldZ()});
 }
 
 void Food::OnPointerUp() {

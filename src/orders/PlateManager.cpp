@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace fs {
 
@@ -56,8 +57,14 @@ void PlateManager::Update() {
     // An empty rail calls the next order at once.
     if (nextPlateTimer > 0 && GetFilledSlots() == 0) nextPlateTimer = 0;
     if (nextPlateTimer <= 0) CreateNewPlate();
-    if (TextMesh* label = textPlateTimerLabel.get())
-        label->text = std::to_string(static_cast<int>(nextPlateTimer));
+    // The seconds shown change once a second: the label is written only then.
+    if (TextMesh* label = textPlateTimerLabel.get()) {
+        char buf[16];
+        const auto [end, ec] =
+            std::to_chars(buf, buf + sizeof buf, static_cast<int>(nextPlateTimer));
+        const std::string_view shown(buf, static_cast<std::size_t>(end - buf));
+        if (ec == std::errc() && label->text != shown) label->text.assign(shown);
+    }
 }
 
 void PlateManager::CreateNewPlate() {

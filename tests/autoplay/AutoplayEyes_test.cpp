@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayEyes.h"
 
+#include "ads/AdvertCard.h"
+
 #include "game/MainMenu.h"
 #include "game/NewGamePanel.h"
 #include "game/Relaxed.h"
@@ -75,6 +77,27 @@ TEST_F(AutoplayEyesTest, EveryScreenIsRecognisedWithItsButtons) {
     EXPECT_EQ(ButtonNames(), (Names{"Quit", "RateOffer", "Replay"}));
     Game::GoToMenu();
     EXPECT_EQ(eyes.Screen(), AutoplayScreen::MainMenu);
+}
+
+// The eyes remember the card they found: a card shown, closed, or made anew after the
+// first one is gone must be seen as it is at every look, never as it was.
+TEST_F(AutoplayEyesTest, TheAdvertCardIsSeenAsItIsNow) {
+    StartClassic();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Kitchen) << "no card yet";
+    AdvertCard* card = &AdvertCard::Build(world());
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Kitchen) << "a hidden card covers nothing";
+    card->Show();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Advert);
+    EXPECT_EQ(ButtonNames(), Names{AdvertCard::kCloseButton});
+    card->Close();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Kitchen);
+
+    world().Destroy(card->gameObject());
+    Tick();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Kitchen) << "the remembered card is gone";
+    card = &AdvertCard::Build(world());
+    card->Show();
+    EXPECT_EQ(eyes.Screen(), AutoplayScreen::Advert) << "a new card is found";
 }
 
 TEST_F(AutoplayEyesTest, TheKitchenShowsTheRailThePansAndTheOpenDrawer) {

@@ -2,6 +2,7 @@
 #include "engine/Collider.h"
 #include "engine/Input.h"
 #include "engine/UI.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "support/EngineFixture.h"
 
 namespace fs {
@@ -61,6 +62,54 @@ TEST_F(InputTest, HooksSeeTheTouchTheyWereCalledFor) {
         Tick(); // the ended touch is gone the frame after
         EXPECT_EQ(Input::touchCount(), 0);
     }
+}
+
+// Most ticks the headless backend has nothing to hand over and only tells where the pointer
+// is: a frame after input must still carry all of it, once, and a frame handed in with
+// something left in it comes back holding only what was collected.
+TEST(HeadlessInput, EachFrameHoldsExactlyWhatCameInSinceTheLastOne) {
+    HeadlessBackend backend;
+    InputFrame frame;
+    backend.CollectInput(frame);
+    EXPECT_EQ(frame, InputFrame{});
+
+    backend.Press({10, 20});
+    backend.Type("a");
+    backend.PressBack();
+    frame = {};
+    backend.CollectInput(frame);
+    ASSERT_EQ(frame.pointer.size(), 1u);
+    EXPECT_EQ(frame.pointer[0].kind, PointerEvent::Kind::Down);
+    EXPECT_EQ(frame.textInput, std::vector<std::string>{"a"});
+    EXPECT_TRUE(frame.backKey);
+    EXPECT_EQ(frame.mousePosition, (Vector2{10, 20}));
+
+    InputFrame quiet;
+    quiet.mousePosition = {10, 20};
+    backend.CollectInput(frame); // the last frame's input handed in again
+    EXPECT_EQ(frame, quiet);
+    frame = {};
+    backend.CollectInput(frame);
+    EXPECT_EQ(frame, quiet);
+}
+
+// The hooks are gathered before any runs, a few without the heap and the rest beside them:
+// every behaviour of a crowded object hears each hook once, in the order they were added.
+TEST_F(InputTest, EveryBehaviourOfACrowdedObjectHearsEachHook) {
+    std::vector<TouchReader*> readers{reader};
+    GameObject& o = reader->gameObject();
+    for (int i = 0; i < 11; ++i)
+        readers.push_back(&o.AddComponent<TouchReader>());
+    readers[3]->SetBehaviourEnabled(false);
+    Tick();
+    headless->Press({600, 360});
+    Tick();
+    headless->Release();
+    Tick();
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        EXPECT_EQ(readers[i]->seen, i == 3 ? std::vector<std::string>{}
+                                           : (std::vector<std::string>{"down 1 600", "up 1 600"}))
+            << "reader " << i;
 }
 
 TEST_F(InputTest, APanelOnTopCatchesThePressAndAButtonClicksOnRelease) {

@@ -225,6 +225,23 @@ TEST_F(PlateManagerTest, WhilePausedTheCountdownAndItsLabelFreeze) {
     EXPECT_LT(Rail().nextPlateTimer, t);
 }
 
+// The label is written only when its text would change: it must still show every whole
+// second of the countdown, and put right a text written over it meanwhile.
+TEST_F(PlateManagerTest, TheTimerLabelShowsEveryWholeSecondOfTheCountdown) {
+    auto& label = Object("PlateTimer").GetComponent<TextMesh>()->text;
+    Rail().nextPlateTimer = 3.5f;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 60 * 3 && Rail().nextPlateTimer > 0.2f; ++i) {
+        Tick();
+        if (shown.empty() || shown.back() != label) shown.push_back(label);
+        EXPECT_EQ(label, std::to_string(static_cast<int>(Rail().nextPlateTimer)));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    label = "stale";
+    Tick();
+    EXPECT_EQ(label, "0");
+}
+
 TEST_F(PlateManagerTest, ClearingTheRailResetsItForTheNextGame) {
     Tick(60 * 11); // a second order
     Rail().completedPlatesCount = 3;

@@ -52,6 +52,13 @@ HeadlessBackend::HeadlessBackend(ScreenInfo screen) : screen_(screen) {
 }
 
 void HeadlessBackend::CollectInput(InputFrame& frame) {
+    // Nearly every tick nothing came in and the frame is a fresh one: it only learns where
+    // the pointer is, instead of taking the empty input and having a new one made.
+    static const InputFrame kNothing;
+    if (pending_ == kNothing && frame == kNothing) {
+        frame.mousePosition = position_;
+        return;
+    }
     frame = std::move(pending_);
     frame.mousePosition = position_;
     pending_ = InputFrame{};
