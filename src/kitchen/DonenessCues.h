@@ -2,7 +2,9 @@
 // pictures for each stage of cooking. Cooking steams (thin wisps); ready steams and shines
 // (a white gleam), and the moment it turns ready a ring and a star flash once; from half
 // way to burnt it smokes (round clouds) instead; burnt, it smokes with char marks on it.
-// Off the pan (shelf, plate, flights) nothing is drawn over the food.
+// Off the pan (shelf, plate, flights) nothing is drawn over the food. The ticks follow the
+// stage and count the cues' time; what that shows is put in place only before a frame is
+// drawn (OnDraw), so a headless run pays for none of it.
 //
 //   auto& cues = foodObj.AddComponent<DonenessCues>();  // with its overlay pictures set
 //   cues.Stage();  cues.readyCues();                     // what shows, and how often it flashed
@@ -41,15 +43,15 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDraw() override;
 
 private:
-    void Show(Doneness stage);
-    void Flash(float dt, bool calm);
+    void Flash(bool calm);
 
     Doneness stage_ = Doneness::Raw;
-    bool shown_ = false;
-    bool settled_ = false; // a quiet stage with everything put away
-    float flashTime_ = -1; // seconds into the ready flash; below 0 while none plays
+    bool settled_ = false;  // a quiet stage with everything put away
+    float flashTime_ = -1;  // seconds into the ready flash; below 0 while none plays
+    float flashShown_ = -1; // the flash's time as the last tick showed it; below 0: none
     float time_ = 0;
     int readyCues_ = 0;
 };

@@ -2,9 +2,11 @@
 // fixed share of the life behind the one before, so the stream never stops or bunches up.
 // Positions come from the time ticked in alone, never from the shared random generator,
 // so the same ticks place every puff the same and a replay's game is untouched.
+// The ticks only count the time; the puffs are shown and placed when a frame is drawn.
 //
 //   Puffs steam;  steam.puffs = {...};  steam.rise = 1.2f;
-//   steam.Tick(dt, Puffs::Mode::Flowing);   // each frame; Still shows one calm puff; Off none
+//   steam.Tick(dt, Puffs::Mode::Flowing);   // each tick; Still shows one calm puff; Off none
+//   steam.Show();                           // before a frame is drawn
 #pragma once
 
 #include "engine/Renderers.h"
@@ -26,6 +28,8 @@ public:
     float peakAlpha = 0.8f;
 
     void Tick(float dt, Mode mode);
+    // Shows, hides and places the puffs as the ticks so far leave them.
+    void Show();
     Mode mode() const { return mode_; }
 
 private:
@@ -33,7 +37,8 @@ private:
 
     float time_ = 0;
     Mode mode_ = Mode::Off;
-    bool placed_ = false;
+    Mode shownMode_ = Mode::Off;
+    bool shown_ = false; // the active flags match shownMode_
 };
 
 } // namespace fs

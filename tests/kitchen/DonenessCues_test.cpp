@@ -1,6 +1,7 @@
 // What a player who cannot tell colours apart sees of a food's cooking: a different set of
 // shapes at each stage, a flash exactly once when it turns ready, and on a calm screen the
-// same cues standing still.
+// same cues standing still. The cues are put in place when a frame is drawn, so these
+// tests draw one after every tick, as a window does.
 #include "game/ReducedMotion.h"
 #include "kitchen/DonenessCues.h"
 #include "kitchen/Pan.h"
@@ -53,6 +54,7 @@ Poses PosesOf(const Puffs& p) {
 
 class DonenessCuesTest : public testing::KitchenFixture {
 public:
+    DonenessCuesTest() { DrawEveryTick(); }
     // An egg (the quickest food) taken from its shelf into the first pan.
     Food& EggInPan() {
         StartGame("classic");
@@ -153,11 +155,23 @@ TEST_F(DonenessCuesTest, TheSameTicksPlaceThePuffsTheSameAndTheyMove) {
     std::vector<Poses> trackA;
     for (int i = 0; i < 90; ++i) {
         a.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        a.Show();
         trackA.push_back(PosesOf(a));
     }
     for (int i = 0; i < 90; ++i) {
         b.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        b.Show();
         EXPECT_EQ(PosesOf(b), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
+    }
+    // Shown only now and then (a headless run, a window's skipped frames), they stand
+    // where shown after every tick.
+    Puffs c = pool("C");
+    for (int i = 0; i < 90; ++i) {
+        c.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        if (i % 7 == 6 || i == 89) {
+            c.Show();
+            EXPECT_EQ(PosesOf(c), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
+        }
     }
     EXPECT_NE(trackA.front(), trackA[30]) << "flowing puffs move";
     for (const auto& r : a.puffs)
