@@ -25,23 +25,31 @@ void PanFlame::Start() {
 }
 
 void PanFlame::Update() {
+    if (!flame) return;
+    lit_ = OnTheHeat(pan.get());
+    if (!lit_ || ReducedMotion::On()) return;
+    // Below the bound the remainder is the sum itself: the same clock, bit for bit, for less.
+    const float t = time_ + gameObject().world().deltaTime();
+    time_ = t < 60.0f ? t : std::fmod(t, 60.0f);
+}
+
+void PanFlame::OnDraw() {
     SpriteRenderer* s = flame.get();
     if (!s) return;
-    const bool on = OnTheHeat(pan.get());
-    if (on != lit_) {
-        lit_ = on;
-        s->gameObject().SetActive(on);
+    if (lit_ != shownLit_) {
+        shownLit_ = lit_;
+        s->gameObject().SetActive(lit_);
     }
-    if (!on) return;
+    if (!lit_) return;
     Transform& t = s->gameObject().transform;
     if (ReducedMotion::On()) {
         s->sprite = pictureA;
         t.localScale = {1, 1, 1};
         return;
     }
-    time_ = std::fmod(time_ + gameObject().world().deltaTime(), 60.0f);
     const bool second = static_cast<int>(time_ / kSwapSeconds) % 2 == 1;
-    s->sprite = second && !pictureB.empty() ? pictureB : pictureA;
+    const std::string& picture = second && !pictureB.empty() ? pictureB : pictureA;
+    if (s->sprite != picture) s->sprite = picture;
     // Two breaths of unrelated speeds, so the flicker never looks like a metronome.
     const float h = 1.0f + 0.07f * std::sin(2 * kPi * 2.3f * time_) +
                     0.05f * std::sin(2 * kPi * 5.9f * time_ + 1.0f);

@@ -1,6 +1,7 @@
 // The burner's flame under a pan: lit while the pan holds a food on the heat (cooking,
 // ready or burnt), out otherwise. It flickers between two flame pictures and breathes in
-// height; on a calm screen it burns steady.
+// height; on a calm screen it burns steady. The ticks keep its clock; the flame is lit and
+// shaped only before a frame is drawn.
 //
 //   auto& flame = panObj.AddComponent<PanFlame>();
 //   flame.flame = flameRenderer;  flame.pictureA = ".../flame_a";  flame.pictureB = ".../flame_b";
@@ -30,10 +31,12 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDraw() override;
 
 private:
     float time_ = 0;
     bool lit_ = false;
+    bool shownLit_ = false; // what the flame's active flag says
 };
 
 } // namespace fs
