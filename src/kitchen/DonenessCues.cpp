@@ -47,9 +47,14 @@ void DonenessCues::Update() {
     if (!f) return;
     const Doneness now = Of(*f);
     // Most foods wait on a shelf or lie on a plate: once their cues are put away, they cost
-    // nothing a tick (no store read either), which keeps headless runs fast.
+    // nothing a tick (no store read either), which keeps headless runs fast. Settled means
+    // quiet, so the same stage is still a quiet one.
+    if (settled_ && now == stage_) return;
+    Follow(now);
+}
+
+void DonenessCues::Follow(Doneness now) {
     const bool quiet = now == Doneness::Raw || now == Doneness::Served;
-    if (quiet && now == stage_ && settled_) return;
     const float dt = gameObject().world().deltaTime();
     const bool calm = ReducedMotion::On();
     if (now != stage_) {

@@ -46,6 +46,8 @@ public:
     void OnDraw() override;
 
 private:
+    // One tick of a stage that is not a settled quiet one.
+    void Follow(Doneness now);
     void Flash(bool calm);
 
     Doneness stage_ = Doneness::Raw;
