@@ -69,7 +69,7 @@ void Pan::SetProgress(float normVal) {
         mask->transform.localScale = {1.0f - currProgressValue, 1, 1};
 }
 
-void Pan::Update() {
+void Pan::OnDraw() {
     // Also while paused: the bar blinks through the second half of the burning phase.
     GameObject* fill = progressBarColor.get();
     if (!fill) return;
