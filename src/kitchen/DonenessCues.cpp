@@ -56,7 +56,6 @@ void DonenessCues::Update() {
 void DonenessCues::Follow(Doneness now) {
     const bool quiet = now == Doneness::Raw || now == Doneness::Served;
     const float dt = gameObject().world().deltaTime();
-    const bool calm = ReducedMotion::On();
     if (now != stage_) {
         // The flash marks the turn from cooking to ready, once in a food's life.
         if (now == Doneness::Ready && stage_ == Doneness::Cooking && readyCues_ == 0) {
@@ -73,11 +72,8 @@ void DonenessCues::Follow(Doneness now) {
         flashTime_ = flashShown_ = -1;
     }
 
-    const auto mode = [&](bool on) {
-        return !on ? Puffs::Mode::Off : calm ? Puffs::Mode::Still : Puffs::Mode::Flowing;
-    };
-    steam.Tick(dt, mode(now == Doneness::Cooking || now == Doneness::Ready));
-    smoke.Tick(dt, mode(now == Doneness::Burning || now == Doneness::Burnt));
+    steam.Tick(dt, now == Doneness::Cooking || now == Doneness::Ready);
+    smoke.Tick(dt, now == Doneness::Burning || now == Doneness::Burnt);
     settled_ = quiet && !flashing();
 
     // The gleam's breath; below the bound the remainder is the sum itself.
@@ -90,8 +86,8 @@ void DonenessCues::OnDraw() {
     SetShown(charMarks, stage_ == Doneness::Burnt);
     const bool calm = ReducedMotion::On();
     Flash(calm);
-    steam.Show();
-    smoke.Show();
+    steam.Show(calm);
+    smoke.Show(calm);
     // The gleam breathes a little; a calm screen keeps it steady.
     if (SpriteRenderer* s = sheen.get(); s && stage_ == Doneness::Ready)
         s->color.a = calm ? 0.9f : 0.75f + 0.25f * std::sin(2 * kPi * time_ / 1.4f);

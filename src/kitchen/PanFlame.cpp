@@ -27,8 +27,10 @@ void PanFlame::Start() {
 void PanFlame::Update() {
     if (!flame) return;
     lit_ = OnTheHeat(pan.get());
-    if (!lit_ || ReducedMotion::On()) return;
-    // Below the bound the remainder is the sum itself: the same clock, bit for bit, for less.
+    if (!lit_) return;
+    // The clock runs on a calm screen too (which shows the flame still), so the tick needs no
+    // look at the switch. Below the bound the remainder is the sum itself: the same clock,
+    // bit for bit, for less.
     const float t = time_ + gameObject().world().deltaTime();
     time_ = t < 60.0f ? t : std::fmod(t, 60.0f);
 }

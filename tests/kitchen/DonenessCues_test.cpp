@@ -154,22 +154,22 @@ TEST_F(DonenessCuesTest, TheSameTicksPlaceThePuffsTheSameAndTheyMove) {
     // The same steps in a different order of calls between them.
     std::vector<Poses> trackA;
     for (int i = 0; i < 90; ++i) {
-        a.Tick(1.0f / 60, Puffs::Mode::Flowing);
-        a.Show();
+        a.Tick(1.0f / 60, true);
+        a.Show(false);
         trackA.push_back(PosesOf(a));
     }
     for (int i = 0; i < 90; ++i) {
-        b.Tick(1.0f / 60, Puffs::Mode::Flowing);
-        b.Show();
+        b.Tick(1.0f / 60, true);
+        b.Show(false);
         EXPECT_EQ(PosesOf(b), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
     }
     // Shown only now and then (a headless run, a window's skipped frames), they stand
     // where shown after every tick.
     Puffs c = pool("C");
     for (int i = 0; i < 90; ++i) {
-        c.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        c.Tick(1.0f / 60, true);
         if (i % 7 == 6 || i == 89) {
-            c.Show();
+            c.Show(false);
             EXPECT_EQ(PosesOf(c), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
         }
     }
