@@ -40,6 +40,27 @@ Doneness DonenessCues::Of(const Food& f) {
 
 void DonenessCues::Start() {
     stage_ = food ? Of(*food) : Doneness::Raw;
+    // A new food waits on its shelf with every cue put away: asleep from the start, which
+    // costs nothing here, as the frame picks its updaters again after any Start.
+    if (stage_ == Doneness::Raw || stage_ == Doneness::Served) {
+        // What the update of this frame would have done: settle, with the gleam's clock one
+        // tick on (the clock counts every tick that is not settled, this first one too).
+        time_ = gameObject().world().deltaTime();
+        settled_ = true;
+        SetBehaviourEnabled(false);
+    }
+}
+
+void DonenessCues::Wake() {
+    if (!enabled()) SetBehaviourEnabled(true);
+}
+
+void DonenessCues::Sleep() {
+    for (const Ref<SpriteRenderer>* r : {&sheen, &charMarks, &readyRing, &readyStar})
+        SetShown(*r, false);
+    steam.Show(false);
+    smoke.Show(false);
+    SetBehaviourEnabled(false);
 }
 
 void DonenessCues::Update() {
@@ -75,6 +96,9 @@ void DonenessCues::Follow(Doneness now) {
     steam.Tick(dt, now == Doneness::Cooking || now == Doneness::Ready);
     smoke.Tick(dt, now == Doneness::Burning || now == Doneness::Burnt);
     settled_ = quiet && !flashing();
+    // A served food never cooks again. It became one in this tick, with its looks changed,
+    // so the frame picks its updaters again anyway.
+    if (settled_ && now == Doneness::Served) Sleep();
 
     // The gleam's breath; below the bound the remainder is the sum itself.
     const float t = time_ + dt;

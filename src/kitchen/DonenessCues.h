@@ -4,7 +4,9 @@
 // way to burnt it smokes (round clouds) instead; burnt, it smokes with char marks on it.
 // Off the pan (shelf, plate, flights) nothing is drawn over the food. The ticks follow the
 // stage and count the cues' time; what that shows is put in place only before a frame is
-// drawn (OnDraw), so a headless run pays for none of it.
+// drawn (OnDraw), so a headless run pays for none of it. While the food waits on a shelf
+// or once it is served, the cues sleep (disabled, nothing shown); the pan a food is thrown
+// to wakes them (Wake), before the food can start cooking.
 //
 //   auto& cues = foodObj.AddComponent<DonenessCues>();  // with its overlay pictures set
 //   cues.Stage();  cues.readyCues();                     // what shows, and how often it flashed
@@ -41,6 +43,9 @@ public:
     int readyCues() const { return readyCues_; }
     bool flashing() const { return flashTime_ >= 0; }
 
+    // Follows the food again from the next update on.
+    void Wake();
+
     void Start() override;
     void Update() override;
     void OnDraw() override;
@@ -48,6 +53,8 @@ public:
 private:
     // One tick of a stage that is not a settled quiet one.
     void Follow(Doneness now);
+    // Puts every cue away and stops following the food.
+    void Sleep();
     void Flash(bool calm);
 
     Doneness stage_ = Doneness::Raw;

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "helpchef/CookHelpScreen.h"
+#include "kitchen/DonenessCues.h"
 #include "kitchen/Food.h"
 #include "kitchen/Pantry.h"
 #include "tutorial/Tutorial.h"
@@ -26,6 +27,9 @@ void Pan::Start() {
 
 void Pan::LinkFood(Food* pantryFood) {
     food = pantryFood;
+    // Its doneness cues sleep while it waits on the shelf; from the throw on they follow it.
+    if (pantryFood)
+        if (auto* cues = pantryFood->gameObject().GetComponent<DonenessCues>()) cues->Wake();
 }
 
 void Pan::RemoveFood() {

@@ -72,7 +72,9 @@ TEST_F(DonenessCuesTest, EveryStageShowsItsOwnShapesAndTheReadyFlashComesOnce) {
     Food& food = *ShelfFood(FoodID::EGG);
     DonenessCues& cues = CuesOf(food);
     std::map<Doneness, Shapes> seen{{Doneness::Raw, ShownCues(cues)}};
+    EXPECT_FALSE(cues.enabled()) << "asleep while the food waits on its shelf";
     Drag(food.transform().position(), PanAt(0));
+    EXPECT_TRUE(cues.enabled()) << "woken by the pan it is thrown to";
     int flashFrames = 0;
     // A bound of a minute: an egg burns in a few seconds.
     for (int i = 0; i < 60 * 60 && cues.Stage() != Doneness::Burnt; ++i) {
@@ -111,6 +113,7 @@ TEST_F(DonenessCuesTest, FoodsOffThePanCarryNoCues) {
     Tick(2); // well inside the flight, before the bin takes the food away
     EXPECT_EQ(cues.Stage(), Doneness::Served);
     EXPECT_EQ(ShownCues(cues), Shapes{});
+    EXPECT_FALSE(cues.enabled()) << "a served food's cues sleep, all put away";
 }
 
 TEST_F(DonenessCuesTest, ACalmScreenKeepsTheCuesButStopsEveryMotion) {
