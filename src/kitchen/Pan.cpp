@@ -7,6 +7,7 @@
 #include "helpchef/CookHelpScreen.h"
 #include "kitchen/DonenessCues.h"
 #include "kitchen/Food.h"
+#include "kitchen/PanFlame.h"
 #include "kitchen/Pantry.h"
 #include "tutorial/Tutorial.h"
 
@@ -27,14 +28,18 @@ void Pan::Start() {
 
 void Pan::LinkFood(Food* pantryFood) {
     food = pantryFood;
-    // Its doneness cues sleep while it waits on the shelf; from the throw on they follow it.
+    // Its doneness cues sleep while it waits on the shelf, and the flame while the pan is
+    // empty; from the throw on they follow it. Both change in a tick whose looks change
+    // anyway (the food's flight starts), so waking them costs the frame nothing more.
     if (pantryFood)
         if (auto* cues = pantryFood->gameObject().GetComponent<DonenessCues>()) cues->Wake();
+    if (auto* flame = gameObject().GetComponent<PanFlame>()) flame->Wake();
 }
 
 void Pan::RemoveFood() {
     food = nullptr;
     ShowFryProgress(false);
+    if (auto* flame = gameObject().GetComponent<PanFlame>()) flame->Sleep();
 }
 
 void Pan::ClearFood() {

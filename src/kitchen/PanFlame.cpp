@@ -22,6 +22,21 @@ bool OnTheHeat(const Pan* pan) {
 
 void PanFlame::Start() {
     if (SpriteRenderer* s = flame.get()) s->gameObject().SetActive(false);
+    // An empty pan's flame sleeps from the start, which costs nothing here: the frame picks
+    // its updaters again after any Start.
+    const Pan* p = pan.get();
+    if (!p || !p->food) SetBehaviourEnabled(false);
+}
+
+void PanFlame::Wake() {
+    if (!enabled()) SetBehaviourEnabled(true);
+}
+
+void PanFlame::Sleep() {
+    lit_ = false;
+    if (SpriteRenderer* s = flame.get(); s && shownLit_) s->gameObject().SetActive(false);
+    shownLit_ = false;
+    SetBehaviourEnabled(false);
 }
 
 void PanFlame::Update() {

@@ -107,9 +107,13 @@ TEST_F(DonenessCuesTest, EveryStageShowsItsOwnShapesAndTheReadyFlashComesOnce) {
 TEST_F(DonenessCuesTest, FoodsOffThePanCarryNoCues) {
     Food& food = EggInPan();
     DonenessCues& cues = CuesOf(food);
+    auto* flame = PanIn(0)->gameObject().GetComponent<PanFlame>();
     ASSERT_GE(TickUntil([&] { return food.GetState() == FoodState::COOKED_READY; }), 0);
     ASSERT_FALSE(ShownCues(cues).empty());
+    ASSERT_TRUE(flame->flame->gameObject().activeSelf());
     food.ThrowToTrashBin(&Object("FoodPos"));
+    EXPECT_FALSE(flame->enabled()) << "an empty pan's flame sleeps";
+    EXPECT_FALSE(flame->flame->gameObject().activeSelf()) << "and is out at once";
     Tick(2); // well inside the flight, before the bin takes the food away
     EXPECT_EQ(cues.Stage(), Doneness::Served);
     EXPECT_EQ(ShownCues(cues), Shapes{});
