@@ -39,6 +39,8 @@ public:
     Puffs smoke;
 
     static Doneness Of(const Food& food);
+    // The stage last followed: a food thrown from its shelf straight to a plate is never
+    // followed, so its cues stay Raw, which shows the same as Served (nothing).
     Doneness Stage() const { return stage_; }
     int readyCues() const { return readyCues_; }
     bool flashing() const { return flashTime_ >= 0; }
