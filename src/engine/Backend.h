@@ -25,6 +25,9 @@ public:
     virtual void CollectInput(InputFrame& frame) = 0;
     // Draws the world and presents it.
     virtual void Render(World& world) = 0;
+    // Whether Render puts a picture anywhere: a headless run draws none, so what only
+    // changes the picture is left undone (see Behaviour::OnDraw).
+    virtual bool drawsFrames() const { return true; }
     virtual AudioBackend& audio() = 0;
     // The window was closed (or the backend cannot go on).
     virtual bool closed() const { return false; }

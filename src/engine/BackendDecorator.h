@@ -20,6 +20,7 @@ public:
     ScreenInfo screen() const override { return inner_->screen(); }
     void CollectInput(InputFrame& frame) override { inner_->CollectInput(frame); }
     void Render(World& world) override { inner_->Render(world); }
+    bool drawsFrames() const override { return inner_->drawsFrames(); }
     AudioBackend& audio() override { return inner_->audio(); }
     bool closed() const override { return inner_->closed(); }
     void SetTextInput(bool on) override { inner_->SetTextInput(on); }

@@ -5,6 +5,7 @@
 //   Update      every frame while active and enabled (after Start)
 //   OnDisable   each time it stops being active and enabled (inside that call); routines stop
 //   OnDestroy   at the end of the frame it was destroyed in (if it was ever awake)
+//   OnDraw      before a frame is drawn, only while the backend draws (never headless)
 // Pointer hooks go to behaviours on the object whose collider was pressed; drag and
 // release keep going to that object even after it switched its collider off.
 // Every hook is guarded: an exception is logged and only that call stops.
@@ -37,6 +38,10 @@ public:
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
+    // Puts what only the picture shows in place from the state the ticks left: a run that
+    // draws nothing never pays for it, and a frame drawn after many undrawn ticks shows
+    // what one drawn after every tick would. Nothing the game reads may change here.
+    virtual void OnDraw() { noDraw_ = true; }
 
     // Runs the body at once up to its first wait. Not started on an inactive behaviour.
     RoutineHandle StartRoutine(Routine routine);
@@ -63,6 +68,7 @@ private:
     bool startQueued_ = false;
     bool registered_ = false;
     bool noUpdate_ = false;   // set by the empty Update: nothing to call each frame
+    bool noDraw_ = false;     // set by the empty OnDraw: nothing to call before a draw
     std::uint64_t order_ = 0; // place in the world's creation order
 };
 

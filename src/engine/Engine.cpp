@@ -58,6 +58,7 @@ void Engine::Tick() {
 }
 
 void Engine::Render() {
+    if (backend_->drawsFrames()) world_->RunDraws();
     backend_->Render(*world_);
 }
 

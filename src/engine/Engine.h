@@ -8,7 +8,8 @@
 //   for (int i = 0; i < 600; ++i) engine.Tick();
 //
 // One tick: pending Starts -> input -> Update -> delayed calls and routines ->
-// end of frame (destruction, scene load). Render draws the result.
+// end of frame (destruction, scene load). Render draws the result, after the draw hooks
+// (Behaviour::OnDraw) when the backend draws at all.
 #pragma once
 
 #include "engine/Audio.h"

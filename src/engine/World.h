@@ -108,6 +108,9 @@ public:
     void RunUpdates();
     void RunTimers();
     void EndFrame(); // deferred destruction, then a pending scene load; time advances
+    // Before a frame is drawn (Engine::Render, only when the backend draws): OnDraw of every
+    // started behaviour that is active and enabled and has one, in creation order.
+    void RunDraws();
 
     double time() const { return time_; }
     // The time and number of the frame that ran last or is running; between frames the

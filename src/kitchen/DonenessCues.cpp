@@ -39,9 +39,28 @@ Doneness DonenessCues::Of(const Food& f) {
 }
 
 void DonenessCues::Start() {
-    SetShown(readyRing, false);
-    SetShown(readyStar, false);
-    Show(food ? Of(*food) : Doneness::Raw);
+    stage_ = food ? Of(*food) : Doneness::Raw;
+    // A new food waits on its shelf with every cue put away: asleep from the start, which
+    // costs nothing here, as the frame picks its updaters again after any Start.
+    if (stage_ == Doneness::Raw || stage_ == Doneness::Served) {
+        // What the update of this frame would have done: settle, with the gleam's clock one
+        // tick on (the clock counts every tick that is not settled, this first one too).
+        time_ = gameObject().world().deltaTime();
+        settled_ = true;
+        SetBehaviourEnabled(false);
+    }
+}
+
+void DonenessCues::Wake() {
+    if (!enabled()) SetBehaviourEnabled(true);
+}
+
+void DonenessCues::Sleep() {
+    for (const Ref<SpriteRenderer>* r : {&sheen, &charMarks, &readyRing, &readyStar})
+        SetShown(*r, false);
+    steam.Show(false);
+    smoke.Show(false);
+    SetBehaviourEnabled(false);
 }
 
 void DonenessCues::Update() {
@@ -49,51 +68,61 @@ void DonenessCues::Update() {
     if (!f) return;
     const Doneness now = Of(*f);
     // Most foods wait on a shelf or lie on a plate: once their cues are put away, they cost
-    // nothing a tick (no store read either), which keeps headless runs fast.
+    // nothing a tick (no store read either), which keeps headless runs fast. Settled means
+    // quiet, so the same stage is still a quiet one.
+    if (settled_ && now == stage_) return;
+    Follow(now);
+}
+
+void DonenessCues::Follow(Doneness now) {
     const bool quiet = now == Doneness::Raw || now == Doneness::Served;
-    if (quiet && now == stage_ && shown_ && settled_) return;
     const float dt = gameObject().world().deltaTime();
-    const bool calm = ReducedMotion::On();
-    if (now != stage_ || !shown_) {
+    if (now != stage_) {
         // The flash marks the turn from cooking to ready, once in a food's life.
         if (now == Doneness::Ready && stage_ == Doneness::Cooking && readyCues_ == 0) {
             ++readyCues_;
             flashTime_ = 0;
         }
-        Show(now);
+        stage_ = now;
+        if (now != Doneness::Ready) flashTime_ = -1;
     }
-    Flash(dt, calm);
+    if (flashTime_ >= 0 && flashTime_ < kReadyFlashSeconds) {
+        flashShown_ = flashTime_;
+        flashTime_ += dt;
+    } else {
+        flashTime_ = flashShown_ = -1;
+    }
 
-    const auto mode = [&](bool on) {
-        return !on ? Puffs::Mode::Off : calm ? Puffs::Mode::Still : Puffs::Mode::Flowing;
-    };
-    steam.Tick(dt, mode(now == Doneness::Cooking || now == Doneness::Ready));
-    smoke.Tick(dt, mode(now == Doneness::Burning || now == Doneness::Burnt));
+    steam.Tick(dt, now == Doneness::Cooking || now == Doneness::Ready);
+    smoke.Tick(dt, now == Doneness::Burning || now == Doneness::Burnt);
     settled_ = quiet && !flashing();
+    // A served food never cooks again. It became one in this tick, with its looks changed,
+    // so the frame picks its updaters again anyway.
+    if (settled_ && now == Doneness::Served) Sleep();
 
+    // The gleam's breath; below the bound the remainder is the sum itself.
+    const float t = time_ + dt;
+    time_ = t < 60.0f ? t : std::fmod(t, 60.0f);
+}
+
+void DonenessCues::OnDraw() {
+    SetShown(sheen, stage_ == Doneness::Ready);
+    SetShown(charMarks, stage_ == Doneness::Burnt);
+    const bool calm = ReducedMotion::On();
+    Flash(calm);
+    steam.Show(calm);
+    smoke.Show(calm);
     // The gleam breathes a little; a calm screen keeps it steady.
-    time_ = std::fmod(time_ + dt, 60.0f);
-    if (SpriteRenderer* s = sheen.get(); s && now == Doneness::Ready)
+    if (SpriteRenderer* s = sheen.get(); s && stage_ == Doneness::Ready)
         s->color.a = calm ? 0.9f : 0.75f + 0.25f * std::sin(2 * kPi * time_ / 1.4f);
 }
 
-void DonenessCues::Show(Doneness stage) {
-    stage_ = stage;
-    shown_ = true;
-    SetShown(sheen, stage == Doneness::Ready);
-    SetShown(charMarks, stage == Doneness::Burnt);
-    if (stage != Doneness::Ready) flashTime_ = -1;
-}
-
-void DonenessCues::Flash(float dt, bool calm) {
-    const bool on = flashTime_ >= 0 && flashTime_ < kReadyFlashSeconds;
+void DonenessCues::Flash(bool calm) {
+    const bool on = flashShown_ >= 0;
     SetShown(readyRing, on);
     SetShown(readyStar, on);
-    if (!on) {
-        flashTime_ = -1;
-        return;
-    }
-    const float u = flashTime_ / kReadyFlashSeconds;
+    if (!on) return;
+    const float u = flashShown_ / kReadyFlashSeconds;
     // A calm screen shows the same ring and star for the same time, without the growth.
     const float ring = calm ? 1.0f : 0.8f + (kRingScale - 0.8f) * u;
     const float star =
@@ -106,7 +135,6 @@ void DonenessCues::Flash(float dt, bool calm) {
         s->gameObject().transform.localScale = {star, star, 1};
         s->color.a = calm ? 1.0f : 1.0f - u * u * u;
     }
-    flashTime_ += dt;
 }
 
 } // namespace fs

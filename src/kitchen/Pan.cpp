@@ -5,7 +5,9 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "helpchef/CookHelpScreen.h"
+#include "kitchen/DonenessCues.h"
 #include "kitchen/Food.h"
+#include "kitchen/PanFlame.h"
 #include "kitchen/Pantry.h"
 #include "tutorial/Tutorial.h"
 
@@ -26,11 +28,18 @@ void Pan::Start() {
 
 void Pan::LinkFood(Food* pantryFood) {
     food = pantryFood;
+    // Its doneness cues sleep while it waits on the shelf, and the flame while the pan is
+    // empty; from the throw on they follow it. Both change in a tick whose looks change
+    // anyway (the food's flight starts), so waking them costs the frame nothing more.
+    if (pantryFood)
+        if (auto* cues = pantryFood->gameObject().GetComponent<DonenessCues>()) cues->Wake();
+    if (auto* flame = gameObject().GetComponent<PanFlame>()) flame->Wake();
 }
 
 void Pan::RemoveFood() {
     food = nullptr;
     ShowFryProgress(false);
+    if (auto* flame = gameObject().GetComponent<PanFlame>()) flame->Sleep();
 }
 
 void Pan::ClearFood() {
@@ -69,7 +78,7 @@ void Pan::SetProgress(float normVal) {
         mask->transform.localScale = {1.0f - currProgressValue, 1, 1};
 }
 
-void Pan::Update() {
+void Pan::OnDraw() {
     // Also while paused: the bar blinks through the second half of the burning phase.
     GameObject* fill = progressBarColor.get();
     if (!fill) return;

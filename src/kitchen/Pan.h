@@ -1,6 +1,7 @@
 // A frying pan on the cooker. It holds at most one food (taken already while the food flies
 // in), seats it when it lands, shows the frying progress bar that the food drives, wobbles
-// when pressed, and cooks at the speed of its level.
+// when pressed, and cooks at the speed of its level. The bar's blink near the end of
+// burning is only seen, so it is set when a frame is drawn.
 //
 //   if (pan.IsEmpty()) ...;
 //   pan.SetProgress(0.5f);             // half: the food has just become ready
@@ -53,7 +54,7 @@ public:
     bool CheckIfFoodCanBeThrown();
 
     void Start() override;
-    void Update() override;
+    void OnDraw() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
 

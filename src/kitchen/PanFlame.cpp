@@ -22,26 +22,51 @@ bool OnTheHeat(const Pan* pan) {
 
 void PanFlame::Start() {
     if (SpriteRenderer* s = flame.get()) s->gameObject().SetActive(false);
+    // An empty pan's flame sleeps from the start, which costs nothing here: the frame picks
+    // its updaters again after any Start.
+    const Pan* p = pan.get();
+    if (!p || !p->food) SetBehaviourEnabled(false);
+}
+
+void PanFlame::Wake() {
+    if (!enabled()) SetBehaviourEnabled(true);
+}
+
+void PanFlame::Sleep() {
+    lit_ = false;
+    if (SpriteRenderer* s = flame.get(); s && shownLit_) s->gameObject().SetActive(false);
+    shownLit_ = false;
+    SetBehaviourEnabled(false);
 }
 
 void PanFlame::Update() {
+    if (!flame) return;
+    lit_ = OnTheHeat(pan.get());
+    if (!lit_) return;
+    // The clock runs on a calm screen too (which shows the flame still), so the tick needs no
+    // look at the switch. Below the bound the remainder is the sum itself: the same clock,
+    // bit for bit, for less.
+    const float t = time_ + gameObject().world().deltaTime();
+    time_ = t < 60.0f ? t : std::fmod(t, 60.0f);
+}
+
+void PanFlame::OnDraw() {
     SpriteRenderer* s = flame.get();
     if (!s) return;
-    const bool on = OnTheHeat(pan.get());
-    if (on != lit_) {
-        lit_ = on;
-        s->gameObject().SetActive(on);
+    if (lit_ != shownLit_) {
+        shownLit_ = lit_;
+        s->gameObject().SetActive(lit_);
     }
-    if (!on) return;
+    if (!lit_) return;
     Transform& t = s->gameObject().transform;
     if (ReducedMotion::On()) {
         s->sprite = pictureA;
         t.localScale = {1, 1, 1};
         return;
     }
-    time_ = std::fmod(time_ + gameObject().world().deltaTime(), 60.0f);
     const bool second = static_cast<int>(time_ / kSwapSeconds) % 2 == 1;
-    s->sprite = second && !pictureB.empty() ? pictureB : pictureA;
+    const std::string& picture = second && !pictureB.empty() ? pictureB : pictureA;
+    if (s->sprite != picture) s->sprite = picture;
     // Two breaths of unrelated speeds, so the flicker never looks like a metronome.
     const float h = 1.0f + 0.07f * std::sin(2 * kPi * 2.3f * time_) +
                     0.05f * std::sin(2 * kPi * 5.9f * time_ + 1.0f);

@@ -10,27 +10,32 @@ constexpr float kPi = 3.14159265f;
 constexpr float kStillAge = 0.35f; // the calm puff rests where a flowing one is fullest
 } // namespace
 
-void Puffs::Tick(float dt, Mode mode) {
-    const bool changed = mode != mode_ || !placed_;
-    mode_ = mode;
-    placed_ = true;
-    if (mode == Mode::Off) {
-        if (changed)
-            for (auto& p : puffs)
-                if (SpriteRenderer* s = p.get()) s->gameObject().SetActive(false);
-        return;
-    }
-    if (mode == Mode::Still) {
-        if (!changed) return;
+void Puffs::Tick(float dt, bool on) {
+    on_ = on;
+    if (!on) return;
+    // Bounded, and a whole number of lives. Below the bound the remainder is the sum itself,
+    // so it is only worked out past it: the same time, bit for bit, for less.
+    const float t = time_ + dt;
+    const float bound = lifetime * 64.0f;
+    time_ = t < bound ? t : std::fmod(t, bound);
+}
+
+void Puffs::Show(bool calm) {
+    const Mode mode = !on_ ? Mode::Off : calm ? Mode::Still : Mode::Flowing;
+    const bool changed = mode != shownMode_ || !shown_;
+    shownMode_ = mode;
+    shown_ = true;
+    if (changed)
         for (std::size_t i = 0; i < puffs.size(); ++i)
-            if (SpriteRenderer* s = puffs[i].get()) s->gameObject().SetActive(i == 0);
-        Place(0, kStillAge);
+            if (SpriteRenderer* s = puffs[i].get())
+                s->gameObject().SetActive(mode == Mode::Flowing || (mode == Mode::Still && i == 0));
+    if (mode == Mode::Still) {
+        if (changed) Place(0, kStillAge);
         return;
     }
-    time_ = std::fmod(time_ + dt, lifetime * 64.0f); // bounded, and a whole number of lives
+    if (mode != Mode::Flowing) return;
     const float n = static_cast<float>(std::max<std::size_t>(puffs.size(), 1));
     for (std::size_t i = 0; i < puffs.size(); ++i) {
-        if (SpriteRenderer* s = puffs[i].get(); s && changed) s->gameObject().SetActive(true);
         const float age = time_ / lifetime + static_cast<float>(i) / n;
         Place(i, age - std::floor(age));
     }

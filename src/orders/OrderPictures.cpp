@@ -6,18 +6,15 @@
 
 namespace fs {
 
-void OrderPictures::Start() {
-    Refresh();
-}
-
 // Polled rather than told: a plate's list changes in several places (drawn, served,
 // cleared), and three foods compare in no time.
-void OrderPictures::Update() {
+void OrderPictures::OnDraw() {
     const Plate* p = plate.get();
-    if (p && p->GetRequiredFoods() != shown_) Refresh();
+    if (!laidOut_ || (p && p->GetRequiredFoods() != shown_)) Refresh();
 }
 
 void OrderPictures::Refresh() {
+    laidOut_ = true;
     const Plate* p = plate.get();
     shown_ = p ? p->GetRequiredFoods() : std::vector<FoodID>{};
     const std::size_t n = std::min({shown_.size(), badges.size(), pictures.size()});

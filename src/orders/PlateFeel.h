@@ -2,6 +2,8 @@
 // rail when it arrives, tips a little into its slide from slot to slot and settles, and
 // swells with a ring of light when its order is complete and it rises away. Only the
 // plate's picture moves; its place, collider and foods are the plate's own business.
+// The ticks follow the plate (its age, its slide, its completion); the picture is posed
+// only before a frame is drawn.
 //
 //   auto& feel = plateObj.AddComponent<PlateFeel>();
 //   feel.image = imageObj;  feel.doneRing = ringRenderer;
@@ -28,12 +30,14 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDraw() override;
 
 private:
-    float age_ = 0;
+    float age_ = 0; // stops once the arrival is over
     float doneTime_ = -1;
     float tilt_ = 0;
     float lastX_ = 0;
+    Vector3 lastLocal_; // where lastX_ was read: the rail keeps still, so same place, same x
     bool started_ = false;
     Ref<Plate> plate_;
 };

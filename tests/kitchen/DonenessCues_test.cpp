@@ -1,6 +1,7 @@
 // What a player who cannot tell colours apart sees of a food's cooking: a different set of
 // shapes at each stage, a flash exactly once when it turns ready, and on a calm screen the
-// same cues standing still.
+// same cues standing still. The cues are put in place when a frame is drawn, so these
+// tests draw one after every tick, as a window does.
 #include "game/ReducedMotion.h"
 #include "kitchen/DonenessCues.h"
 #include "kitchen/Pan.h"
@@ -53,6 +54,7 @@ Poses PosesOf(const Puffs& p) {
 
 class DonenessCuesTest : public testing::KitchenFixture {
 public:
+    DonenessCuesTest() { DrawEveryTick(); }
     // An egg (the quickest food) taken from its shelf into the first pan.
     Food& EggInPan() {
         StartGame("classic");
@@ -70,7 +72,9 @@ TEST_F(DonenessCuesTest, EveryStageShowsItsOwnShapesAndTheReadyFlashComesOnce) {
     Food& food = *ShelfFood(FoodID::EGG);
     DonenessCues& cues = CuesOf(food);
     std::map<Doneness, Shapes> seen{{Doneness::Raw, ShownCues(cues)}};
+    EXPECT_FALSE(cues.enabled()) << "asleep while the food waits on its shelf";
     Drag(food.transform().position(), PanAt(0));
+    EXPECT_TRUE(cues.enabled()) << "woken by the pan it is thrown to";
     int flashFrames = 0;
     // A bound of a minute: an egg burns in a few seconds.
     for (int i = 0; i < 60 * 60 && cues.Stage() != Doneness::Burnt; ++i) {
@@ -103,12 +107,17 @@ TEST_F(DonenessCuesTest, EveryStageShowsItsOwnShapesAndTheReadyFlashComesOnce) {
 TEST_F(DonenessCuesTest, FoodsOffThePanCarryNoCues) {
     Food& food = EggInPan();
     DonenessCues& cues = CuesOf(food);
+    auto* flame = PanIn(0)->gameObject().GetComponent<PanFlame>();
     ASSERT_GE(TickUntil([&] { return food.GetState() == FoodState::COOKED_READY; }), 0);
     ASSERT_FALSE(ShownCues(cues).empty());
+    ASSERT_TRUE(flame->flame->gameObject().activeSelf());
     food.ThrowToTrashBin(&Object("FoodPos"));
+    EXPECT_FALSE(flame->enabled()) << "an empty pan's flame sleeps";
+    EXPECT_FALSE(flame->flame->gameObject().activeSelf()) << "and is out at once";
     Tick(2); // well inside the flight, before the bin takes the food away
     EXPECT_EQ(cues.Stage(), Doneness::Served);
     EXPECT_EQ(ShownCues(cues), Shapes{});
+    EXPECT_FALSE(cues.enabled()) << "a served food's cues sleep, all put away";
 }
 
 TEST_F(DonenessCuesTest, ACalmScreenKeepsTheCuesButStopsEveryMotion) {
@@ -152,12 +161,24 @@ TEST_F(DonenessCuesTest, TheSameTicksPlaceThePuffsTheSameAndTheyMove) {
     // The same steps in a different order of calls between them.
     std::vector<Poses> trackA;
     for (int i = 0; i < 90; ++i) {
-        a.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        a.Tick(1.0f / 60, true);
+        a.Show(false);
         trackA.push_back(PosesOf(a));
     }
     for (int i = 0; i < 90; ++i) {
-        b.Tick(1.0f / 60, Puffs::Mode::Flowing);
+        b.Tick(1.0f / 60, true);
+        b.Show(false);
         EXPECT_EQ(PosesOf(b), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
+    }
+    // Shown only now and then (a headless run, a window's skipped frames), they stand
+    // where shown after every tick.
+    Puffs c = pool("C");
+    for (int i = 0; i < 90; ++i) {
+        c.Tick(1.0f / 60, true);
+        if (i % 7 == 6 || i == 89) {
+            c.Show(false);
+            EXPECT_EQ(PosesOf(c), trackA[static_cast<std::size_t>(i)]) << "tick " << i;
+        }
     }
     EXPECT_NE(trackA.front(), trackA[30]) << "flowing puffs move";
     for (const auto& r : a.puffs)

@@ -43,7 +43,7 @@ class PanProgress : public PanTest, public ::testing::WithParamInterface<Progres
 
 TEST_P(PanProgress, SetsTheMaskAndBlinksNearTheEndOfBurning) {
     pan().SetProgress(GetParam().value);
-    pan().Update();
+    pan().OnDraw();
     EXPECT_FLOAT_EQ(MaskScale(), GetParam().mask);
     EXPECT_EQ(FillShown(), GetParam().fillShown);
 }

@@ -1,4 +1,5 @@
 // An order shows the shelf picture of each food it still needs, and loses one as each lands.
+// The row is laid out when a frame is drawn: these tests draw after every tick.
 #include "orders/OrderPictures.h"
 #include "support/KitchenHarness.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 class OrderPicturesOnTheRail : public testing::KitchenFixture {
 public:
+    OrderPicturesOnTheRail() { DrawEveryTick(); }
     // The pictures shown under the plate, left to right.
     std::vector<std::string> Shown(Plate* p) {
         auto* pics = p->gameObject().GetComponent<OrderPictures>();

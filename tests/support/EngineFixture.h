@@ -23,8 +23,22 @@ public:
     virtual ~EngineHarness() = default;
     World& world() { return engine->world(); }
     void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             engine->Tick();
+            if (drawing_) engine->Render();
+        }
+    }
+    // From now on a frame is drawn after every tick, as in a window: what only the picture
+    // shows (Behaviour::OnDraw) is put in place, for tests that look at it.
+    void DrawEveryTick() {
+        headless->SetDrawsFrames(true);
+        drawing_ = true;
+    }
+    // One frame now, whether or not every tick draws.
+    void DrawFrame() {
+        headless->SetDrawsFrames(true);
+        engine->Render();
+        headless->SetDrawsFrames(drawing_);
     }
     // A camera like the game's: 6.8 units half height, centred on the origin.
     Camera& AddCamera() {
@@ -37,6 +51,9 @@ public:
 
     HeadlessBackend* headless = nullptr;
     std::unique_ptr<Engine> engine;
+
+private:
+    bool drawing_ = false;
 };
 
 class EngineFixture : public ::testing::Test, public EngineHarness {};

@@ -65,6 +65,10 @@ public:
     void SetScreen(ScreenInfo s) { screen_ = s; }
     void CollectInput(InputFrame& frame) override;
     void Render(World&) override { ++framesRendered_; }
+    // No picture, so nothing is placed for one; a test that looks at what a frame shows
+    // turns drawing on and renders (the draw hooks then run as under a window).
+    bool drawsFrames() const override { return drawsFrames_; }
+    void SetDrawsFrames(bool on) { drawsFrames_ = on; }
     AudioBackend& audio() override { return audio_; }
     HeadlessAudio& headlessAudio() { return audio_; }
     void SetTextInput(bool on) override { textInput_ = on; }
@@ -109,6 +113,7 @@ private:
     bool fullscreen_ = false;
     int fullscreenRequests_ = 0;
     int framesRendered_ = 0;
+    bool drawsFrames_ = false;
 };
 
 } // namespace fs
