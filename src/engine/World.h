@@ -135,6 +135,7 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
     struct DelayedCall {
         const Behaviour* owner;
         std::shared_ptr<LifeToken> life;
@@ -222,6 +223,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t transformStamps_ = 0; // the last stamp a transform's world map took
     // GetComponentsInChildren answers by (object, type, inactive too), each kept until a
     // change that can reach it (ForgetSearches): most changes are a food or a puff coming
     // or going, which leaves the searches for canvases, colliders or stations standing.
