@@ -345,7 +345,8 @@ void World::RunStarts() {
 }
 
 bool World::WouldUpdate(const Behaviour& b) {
-    return !b.noUpdate_ && b.registered_ && b.started_ && b.isActiveAndEnabled();
+    return !b.noUpdate_ && !b.updatesPaused_ && b.registered_ && b.started_ &&
+           b.isActiveAndEnabled();
 }
 
 void World::PickUpdaters() {
@@ -382,10 +383,10 @@ void World::RunUpdates() {
     updating_.assign(updaters_.begin(), updaters_.end());
     // Each of them was picked because it would update, and any change to its flags or to an
     // active flag above it moves a version on, so until then only its own Update, finding
-    // itself empty, can have taken it out.
+    // itself empty, or a pause can have taken it out.
     for (std::size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (b->noUpdate_) continue;
+        if (b->noUpdate_ || b->updatesPaused_) continue;
         CallUpdate(*b);
         if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
             continue;
