@@ -338,6 +338,11 @@ void World::RunStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;
+            candidates_.insert(std::upper_bound(candidates_.begin(), candidates_.end(), b,
+                                                [](const Behaviour* x, const Behaviour* y) {
+                                                    return x->order_ < y->order_;
+                                                }),
+                               b);
             UpdatersChanged();
             Guard("Start", [&] { b->Start(); });
         }
@@ -350,8 +355,9 @@ bool World::WouldUpdate(const Behaviour& b) {
 }
 
 void World::PickUpdaters() {
+    std::erase_if(candidates_, [](const Behaviour* b) { return b->noUpdate_ || !b->registered_; });
     updaters_.clear();
-    for (Behaviour* b : behaviours_)
+    for (Behaviour* b : candidates_)
         if (WouldUpdate(*b)) updaters_.push_back(b);
     pickedAtHierarchy_ = hierarchyVersion_;
     pickedAtUpdaters_ = updatersVersion_;
@@ -374,9 +380,8 @@ void World::RunUpdates() {
     inFrame_ = true;
     // Every behaviour there was when the frame's updates began is asked in creation order
     // whether it updates, at its turn, so an update that switches another on or off counts
-    // at once. Nothing is taken out of behaviours_ before the end of the frame, and what
-    // comes meanwhile has not started, so its first `count` stay the ones asked.
-    const std::size_t count = behaviours_.size();
+    // at once. Only those started so far can answer yes, and none starts before the next
+    // frame, so the candidates stay the same all through the updates.
     if (pickedAtHierarchy_ != hierarchyVersion_ || pickedAtUpdaters_ != updatersVersion_)
         PickUpdaters();
     // While nothing changes, the behaviours left out of the picked ones would answer no.
@@ -390,13 +395,13 @@ void World::RunUpdates() {
         CallUpdate(*b);
         if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
             continue;
-        // Something changed: the rest of the frame asks every behaviour after this one.
-        const std::uint64_t after = b->order_;
+        // Something changed: the rest of the frame asks every candidate after this one.
         auto from = std::upper_bound(
-            behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(count), after,
+            candidates_.begin(), candidates_.end(), b->order_,
             [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
-        for (auto j = static_cast<std::size_t>(from - behaviours_.begin()); j < count; ++j)
-            if (Behaviour* rest = behaviours_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
+        for (auto j = static_cast<std::size_t>(from - candidates_.begin()); j < candidates_.size();
+             ++j)
+            if (Behaviour* rest = candidates_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
         break;
     }
 }
@@ -469,6 +474,7 @@ void World::EndFrame() {
         }
         // Nothing is freed until every hook of this round has run.
         std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        std::erase_if(candidates_, [](Behaviour* b) { return !b->registered_; });
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
@@ -480,6 +486,7 @@ void World::EndFrame() {
         for (auto& r : objs)
             if (GameObject* o = r.get()) Unregister(*o); // also what a hook made under it
         std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        std::erase_if(candidates_, [](Behaviour* b) { return !b->registered_; });
         for (auto& r : objs)
             if (GameObject* o = r.get()) Detach(*o); // the returned owner frees the subtree
     }

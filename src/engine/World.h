@@ -203,6 +203,10 @@ private:
     // depend on last changed: most frames change no active or enabled flag, so most frames
     // skip the hundreds of behaviours that sleep or have no Update at all.
     std::vector<Behaviour*> updaters_;
+    // The started behaviours that may have an Update, in creation order: the only ones ever
+    // asked whether they update. Most behaviours never start (their objects wait inactive)
+    // or have no Update, so picking and a frame's changes look through far fewer.
+    std::vector<Behaviour*> candidates_;
     std::vector<Behaviour*> updating_; // this frame's copy, kept for its capacity
     std::uint64_t updatersVersion_ = 1;
     std::uint64_t pickedAtHierarchy_ = 0, pickedAtUpdaters_ = 0;
