@@ -81,15 +81,12 @@ GameObject::GameObject(World& world, std::string n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    // Asked for every behaviour on every tick, and the answer rarely changes: it is kept
-    // until the world reports a change to an active flag or a parent.
-    const std::uint64_t version = world_->hierarchyVersion_;
-    if (activeVersion_ != version) {
-        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-        activeVersion_ = version;
-    }
-    return activeInHierarchy_;
+void GameObject::SpreadActive(bool force) {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (!force && now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (const auto& c : children_)
+        c->SpreadActive(force);
 }
 
 const std::vector<void*>* GameObject::RememberedSearch(const std::type_info& type,
@@ -105,6 +102,7 @@ void GameObject::RememberSearch(const std::type_info& type, bool includeInactive
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SpreadActive(false);
     world_->HierarchyChanged();
     world_->ForgetSearches(*this, nullptr, true);
     if (!parent_ || parent_->activeInHierarchy()) RefreshSubtree();

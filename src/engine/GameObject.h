@@ -112,7 +112,7 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Awake/OnEnable (or OnDisable) of every behaviour below run inside this call.
     void SetActive(bool active);
 
@@ -215,6 +215,9 @@ private:
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();
+    // Works activeInHierarchy_ out again from the parent's, down the subtree; without force
+    // it stops where nothing changed (everything below is right already).
+    void SpreadActive(bool force);
     void CollectSubtree(std::vector<GameObject*>& out);
 
     World* world_;
@@ -223,8 +226,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    mutable bool activeInHierarchy_ = true;
-    mutable std::uint64_t activeVersion_ = 0; // the world's hierarchy version it was worked out at
+    // Asked for every behaviour on every tick and rarely changing: kept up to date by every
+    // change to an active flag or a parent, down the subtree.
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool keepOnLoad_ = false;
 };

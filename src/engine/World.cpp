@@ -56,6 +56,7 @@ void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     obj->parent_ = parent;
     GameObject& ref = *obj;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    ref.SpreadActive(true);
     StructureChanged();
     ForgetSearches(ref, nullptr, false);
 }

@@ -170,8 +170,7 @@ private:
     void ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly);
     void NoteComponent(Component& c);
     void FlushIfIdle();
-    // Any change to an active flag: every object's remembered activeInHierarchy and
-    // every remembered search below an object is worked out again when next asked.
+    // Any change to an active flag: who updates is picked again.
     void HierarchyChanged() { ++hierarchyVersion_; }
     // An object or component came, went or moved to another parent.
     void StructureChanged() {
