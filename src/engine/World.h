@@ -96,6 +96,10 @@ public:
     // hold references to gone ones.
     const std::vector<Ref<BoxCollider2D>>& colliders() const { return colliders_; }
 
+    // Moves on whenever an object or a component comes, goes or changes parent: what was
+    // found by walking the hierarchy may be kept until then.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Scenes by index: a builder makes the scene's objects.
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(int index, SceneBuilder builder);
