@@ -23,14 +23,8 @@ World::World() {
 // scene) before the objects.
 World::~World() = default;
 
-void World::Guard(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Write(std::string("Exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Write(std::string("Exception in ") + what + ": unknown");
-    }
+void World::LogException(const char* what, const char* message) {
+    Log::Write(std::string("Exception in ") + what + ": " + message);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -287,11 +281,13 @@ void World::ForgetSearches(const GameObject& obj, const Component* only, bool ac
     if (activeSearches_.found.empty() && (activeOnly || allSearches_.found.empty())) return;
     // A big subtree costs more to look through than to search again: everything goes.
     constexpr std::size_t kMostComponents = 128;
-    std::vector<const Component*> brought;
+    std::vector<const Component*>& brought = brought_;
+    brought.clear();
     if (only) {
         brought.push_back(only);
     } else {
-        std::vector<const GameObject*> stack{&obj};
+        std::vector<const GameObject*>& stack = forgetStack_;
+        stack.assign(1, &obj);
         while (!stack.empty() && brought.size() <= kMostComponents) {
             const GameObject* o = stack.back();
             stack.pop_back();

@@ -13,6 +13,7 @@
 #include "engine/TypeMatchCache.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,8 +134,17 @@ public:
     // conditions are not foreseen. None when nothing is timed.
     std::optional<double> NextTimedWake() const;
 
-    // Calls into game code: an exception is logged and this call alone stops.
-    static void Guard(const char* what, const std::function<void()>& fn);
+    // Calls into game code: an exception is logged and this call alone stops. A template,
+    // so a hook's call makes no std::function.
+    template <class F> static void Guard(const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogException(what, e.what());
+        } catch (...) {
+            LogException(what, "unknown");
+        }
+    }
 
 private:
     friend class GameObject;
@@ -183,6 +193,7 @@ private:
     }
     // An enabled flag changed or a behaviour started: who updates may have changed.
     void UpdatersChanged() { ++updatersVersion_; }
+    static void LogException(const char* what, const char* message);
     static bool WouldUpdate(const Behaviour& b);
     void PickUpdaters();
     GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
@@ -256,6 +267,9 @@ private:
         std::unordered_map<ChildSearch, ChildSearchAnswer, ChildSearchHash> found;
     };
     mutable ChildSearches activeSearches_, allSearches_;
+    // ForgetSearches' room, kept for its capacity (it never runs game code, so never nests).
+    std::vector<const Component*> brought_;
+    std::vector<const GameObject*> forgetStack_;
     bool inFrame_ = false;
     int hookDepth_ = 0;
     bool flushing_ = false;
