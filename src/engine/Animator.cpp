@@ -6,8 +6,10 @@ namespace fs {
 
 Animator::Animator(const Animator& o)
     : Behaviour(o), bools_(o.bools_), boolsVersion_(o.boolsVersion_) {
-    for (const auto& c : o.clips_)
+    for (const auto& c : o.clips_) {
         clips_.push_back(c->Clone());
+        clips_.back()->resting_ = false; // the copy looks at its own state afresh
+    }
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -20,6 +22,7 @@ void Animator::SetTrigger(const std::string& name) {
     if (!set) ++setTriggers_;
     set = true;
     ++triggerCounts_[name];
+    ParameterSet();
 }
 
 void Animator::ResetTrigger(const std::string& name) {
@@ -47,9 +50,19 @@ int Animator::TriggerCount(const std::string& name) const {
 }
 
 void Animator::Update() {
+    if (seenParameters_ != parametersVersion_) {
+        seenParameters_ = parametersVersion_;
+        for (auto& c : clips_)
+            c->resting_ = false;
+    }
     const float dt = gameObject().world().deltaTime();
-    for (auto& c : clips_)
+    bool moving = false;
+    for (auto& c : clips_) {
+        if (c->resting_) continue;
         c->Tick(*this, dt);
+        moving = moving || !c->resting_;
+    }
+    if (!moving) PauseUpdates();
 }
 
 } // namespace fs

@@ -61,20 +61,54 @@ void AudioMixer::Tick(float dt) {
     const float u = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
     for (const auto& [group, target] : to_)
         groups_[group] = from_[group] + (target - from_[group]) * u;
-    ++version_;
+    Changed();
     if (u >= 1.0f) to_.clear();
+}
+
+void AudioMixer::Listen(AudioSource& source) {
+    if (source.listening_) return;
+    source.listening_ = true;
+    listeners_.emplace_back(source);
+}
+
+void AudioMixer::Changed() {
+    ++version_;
+    // A source whose voice is gone stops listening until it plays again.
+    std::erase_if(listeners_, [](const Ref<AudioSource>& r) {
+        AudioSource* s = r.get();
+        if (!s) return true;
+        if (s->voice_ >= 0) {
+            s->ResumeUpdates();
+            return false;
+        }
+        s->listening_ = false;
+        return true;
+    });
 }
 
 float AudioSource::EffectiveVolume() const {
     const AudioMixer& m = AudioMixer::Get();
-    const float group = mixerGroup == "Master" ? 1.0f : m.GroupVolume(mixerGroup);
-    return volume * group * m.GroupVolume("Master");
+    const float group = mixerGroup_ == "Master" ? 1.0f : m.GroupVolume(mixerGroup_);
+    return volume_ * group * m.GroupVolume("Master");
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = volume;
+    ResumeUpdates();
+}
+
+void AudioSource::SetMixerGroup(std::string group) {
+    mixerGroup_ = std::move(group);
+    ResumeUpdates();
 }
 
 void AudioSource::Play() {
     AudioBackend& audio = Engine::Current().backend().audio();
     if (voice_ >= 0) audio.Stop(voice_);
     voice_ = clip.empty() ? -1 : audio.Play(clip, loop, EffectiveVolume(), music);
+    if (voice_ < 0) return;
+    AudioMixer::Get().Listen(*this);
+    ResumeUpdates();
 }
 
 void AudioSource::Stop() {
@@ -99,16 +133,18 @@ bool SameName(const std::string& a, const std::string& b) {
 } // namespace
 
 void AudioSource::Update() {
+    // Everything that can change what the voice is given wakes this source again.
+    PauseUpdates();
     if (voice_ < 0) return;
     const std::uint64_t version = AudioMixer::Get().version();
-    if (voice_ == sentVoice_ && version == sentVersion_ && volume == sentVolume_ &&
-        SameName(mixerGroup, sentGroup_))
+    if (voice_ == sentVoice_ && version == sentVersion_ && volume_ == sentVolume_ &&
+        SameName(mixerGroup_, sentGroup_))
         return;
     Engine::Current().backend().audio().SetVolume(voice_, EffectiveVolume());
     sentVoice_ = voice_;
     sentVersion_ = version;
-    sentVolume_ = volume;
-    sentGroup_ = mixerGroup;
+    sentVolume_ = volume_;
+    sentGroup_ = mixerGroup_;
 }
 
 } // namespace fs

@@ -12,6 +12,12 @@ void Behaviour::SetBehaviourEnabled(bool on) {
     gameObject().world().Refresh(*this);
 }
 
+void Behaviour::ResumeUpdates() {
+    if (!updatesPaused_) return;
+    updatesPaused_ = false;
+    gameObject().world().UpdatersChanged();
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject().activeInHierarchy();
 }

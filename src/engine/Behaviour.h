@@ -56,6 +56,12 @@ protected:
     // Copies (template instances) share settings, never run-time state.
     Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
 
+    // A behaviour with nothing to do until something it hears of changes leaves the
+    // updates (from the next behaviour's turn on) until it resumes them; a resume during
+    // the updates counts at once, as a behaviour switched on would.
+    void PauseUpdates() { updatesPaused_ = true; }
+    void ResumeUpdates();
+
 private:
     friend class GameObject;
     friend class World;
@@ -67,8 +73,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool registered_ = false;
-    bool noUpdate_ = false;   // set by the empty Update: nothing to call each frame
-    bool noDraw_ = false;     // set by the empty OnDraw: nothing to call before a draw
+    bool noUpdate_ = false; // set by the empty Update: nothing to call each frame
+    bool noDraw_ = false;   // set by the empty OnDraw: nothing to call before a draw
+    bool updatesPaused_ = false;
     std::uint64_t order_ = 0; // place in the world's creation order
 };
 

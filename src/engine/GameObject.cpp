@@ -4,7 +4,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <iterator>
 
 namespace fs {
@@ -13,32 +13,51 @@ Transform* Transform::parent() const {
     return owner_->parent() ? &owner_->parent()->transform : nullptr;
 }
 
-const Affine2D& Transform::LocalMap() const {
-    const std::uint32_t from[5] = {
-        std::bit_cast<std::uint32_t>(localPosition.x),
-        std::bit_cast<std::uint32_t>(localPosition.y), std::bit_cast<std::uint32_t>(localRotation),
-        std::bit_cast<std::uint32_t>(localScale.x), std::bit_cast<std::uint32_t>(localScale.y)};
-    if (!made_ || !std::equal(std::begin(from), std::end(from), std::begin(madeFrom_))) {
+Transform::Locals Transform::ReadLocals() const {
+    static_assert(sizeof(Vector3) == 3 * sizeof(std::uint32_t));
+    Locals l;
+    std::memcpy(&l.bits[0], &localPosition, sizeof(Vector3));
+    std::memcpy(&l.bits[3], &localRotation, sizeof(float));
+    std::memcpy(&l.bits[4], &localScale, sizeof(Vector3));
+    return l;
+}
+
+const Transform& Transform::Placed() const {
+    const GameObject* up = owner_->parent();
+    const Transform* p = up ? &up->transform : nullptr;
+    if (p) p->Placed();
+    if (stamp_ != 0 && placedUnder_ == p && (!p || placedAt_ == p->stamp_) &&
+        ReadLocals() == placedFrom_)
+        return *this;
+    return PlaceAgain(p);
+}
+
+const Transform& Transform::PlaceAgain(const Transform* p) const {
+    // Under a moved parent the local map usually still holds.
+    const Locals now = ReadLocals();
+    if (stamp_ == 0 || now != placedFrom_)
         local_ = Affine2D::From(localPosition.xy(), localRotation, {localScale.x, localScale.y});
-        std::copy(std::begin(from), std::end(from), std::begin(madeFrom_));
-        made_ = true;
-    }
-    return local_;
+    world_ = p ? p->world_ * local_ : local_;
+    worldZ_ = localPosition.z + (p ? p->worldZ_ : 0.0f);
+    placedFrom_ = now;
+    placedUnder_ = p;
+    placedAt_ = p ? p->stamp_ : 0;
+    stamp_ = ++owner_->world().transformStamps_;
+    return *this;
 }
 
 Affine2D Transform::LocalToWorld() const {
-    const Transform* p = parent();
-    return p ? p->LocalToWorld() * LocalMap() : LocalMap();
+    return Placed().world_;
 }
 
 float Transform::worldZ() const {
-    const Transform* p = parent();
-    return localPosition.z + (p ? p->worldZ() : 0.0f);
+    return Placed().worldZ_;
 }
 
 Vector3 Transform::position() const {
-    const Vector2 p = LocalToWorld().Apply({0, 0});
-    return {p.x, p.y, worldZ()};
+    const Transform& t = Placed();
+    const Vector2 p = t.world_.Apply({0, 0});
+    return {p.x, p.y, t.worldZ_};
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -62,15 +81,12 @@ GameObject::GameObject(World& world, std::string n)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    // Asked for every behaviour on every tick, and the answer rarely changes: it is kept
-    // until the world reports a change to an active flag or a parent.
-    const std::uint64_t version = world_->hierarchyVersion_;
-    if (activeVersion_ != version) {
-        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-        activeVersion_ = version;
-    }
-    return activeInHierarchy_;
+void GameObject::SpreadActive(bool force) {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (!force && now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (const auto& c : children_)
+        c->SpreadActive(force);
 }
 
 const std::vector<void*>* GameObject::RememberedSearch(const std::type_info& type,
@@ -86,6 +102,7 @@ void GameObject::RememberSearch(const std::type_info& type, bool includeInactive
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SpreadActive(false);
     world_->HierarchyChanged();
     world_->ForgetSearches(*this, nullptr, true);
     if (!parent_ || parent_->activeInHierarchy()) RefreshSubtree();

@@ -49,14 +49,28 @@ public:
 
 private:
     friend class GameObject;
-    // The local map costs a sine and a cosine; most objects keep still, so it is made again
-    // only when one of the numbers it comes from changed (compared bit for bit, so the
-    // answer is exactly the one made afresh).
-    const Affine2D& LocalMap() const;
+    // The local map costs a sine and a cosine, the world map a product per ancestor, and
+    // most objects keep still: the world map is made again only when one of the numbers it
+    // comes from changed (compared bit for bit, so the answer is exactly the one made
+    // afresh). It is kept with its parent and the stamp of the parent's map it was made
+    // from; every map made takes a new stamp from the world, so a moved, rotated, scaled or
+    // changed parent, or a new one, is always seen on the way up.
+    const Transform& Placed() const;
+    const Transform& PlaceAgain(const Transform* parent) const;
+    // The local numbers, bit for bit: position, rotation, scale.
+    struct Locals {
+        std::uint32_t bits[7] = {};
+        bool operator==(const Locals&) const = default;
+    };
+    Locals ReadLocals() const;
     GameObject* owner_ = nullptr;
-    mutable std::uint32_t madeFrom_[5] = {};
-    mutable bool made_ = false;
+    mutable Locals placedFrom_;
     mutable Affine2D local_;
+    mutable Affine2D world_;
+    mutable float worldZ_ = 0;
+    mutable const Transform* placedUnder_ = nullptr;
+    mutable std::uint64_t placedAt_ = 0; // the parent's stamp when world_ was made
+    mutable std::uint64_t stamp_ = 0;    // 0: no world map made yet
 };
 
 class Component : public Object {
@@ -98,7 +112,7 @@ public:
     World& world() const { return *world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Awake/OnEnable (or OnDisable) of every behaviour below run inside this call.
     void SetActive(bool active);
 
@@ -201,6 +215,9 @@ private:
     void Attach(std::unique_ptr<Component> c);
     // Brings every behaviour of this subtree in line with its active state.
     void RefreshSubtree();
+    // Works activeInHierarchy_ out again from the parent's, down the subtree; without force
+    // it stops where nothing changed (everything below is right already).
+    void SpreadActive(bool force);
     void CollectSubtree(std::vector<GameObject*>& out);
 
     World* world_;
@@ -209,8 +226,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    mutable bool activeInHierarchy_ = true;
-    mutable std::uint64_t activeVersion_ = 0; // the world's hierarchy version it was worked out at
+    // Asked for every behaviour on every tick and rarely changing: kept up to date by every
+    // change to an active flag or a parent, down the subtree.
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool keepOnLoad_ = false;
 };

@@ -8,13 +8,18 @@
 
 namespace fs {
 
-float Canvas::ScaleFor(Vector2 s) const {
+const Canvas& Canvas::Outermost() const {
     // A canvas inside another only draws on top of it: it takes the outer one's scale, so a
     // panel with its own sort order stays the size of the screen it opened from.
     const Canvas* outer = this;
     if (const GameObject* o = gameObject().parent())
         for (; o; o = o->parent())
             if (const auto* c = o->GetComponent<Canvas>()) outer = c;
+    return *outer;
+}
+
+float Canvas::ScaleFor(Vector2 s) const {
+    const Canvas* outer = &Outermost();
     const Vector2 ref = outer->referenceSize, safeAsked = outer->safeSize;
     if (ref.x <= 0 || ref.y <= 0) return 1;
     const Vector2 safe{safeAsked.x > 0 ? std::min(safeAsked.x, ref.x) : ref.x,
@@ -32,16 +37,35 @@ Vector2 Canvas::VisibleHalfSize(Vector2 s) const {
 
 void UIAnchor::Apply() {
     const Engine* engine = Engine::TryCurrent();
-    const Canvas* c = nullptr;
-    for (GameObject* o = &gameObject(); o && !c; o = o->parent())
-        c = o->GetComponent<Canvas>();
-    if (!engine || !c) return;
-    const Vector2 half = c->VisibleHalfSize(engine->screenSize());
+    if (!engine) return;
+    // Most frames nothing it is laid out by changed: the canvas lookups and the scale are
+    // kept, and only the positions are read again.
+    if (const std::uint64_t structure = gameObject().world().structureVersion();
+        structure != seenStructure_) {
+        seenStructure_ = structure;
+        canvas_ = nullptr;
+        for (GameObject* o = &gameObject(); o && !canvas_; o = o->parent())
+            canvas_ = o->GetComponent<Canvas>();
+        outer_ = canvas_ ? &canvas_->Outermost() : nullptr;
+        seenScreen_ = {-1, -1};
+    }
+    const Canvas* c = canvas_;
+    if (!c) return;
+    const Vector2 screen = engine->screenSize();
+    if (screen != seenScreen_ || outer_->referenceSize != seenReference_ ||
+        outer_->safeSize != seenSafe_ || outer_->userScale != seenUserScale_) {
+        half_ = c->VisibleHalfSize(screen);
+        seenScreen_ = screen;
+        seenReference_ = outer_->referenceSize;
+        seenSafe_ = outer_->safeSize;
+        seenUserScale_ = outer_->userScale;
+    }
+    const Vector2 half = half_;
     const Vector2 target{anchor.x * half.x + offset.x, anchor.y * half.y + offset.y};
     // Canvas positions are taken from the canvas object; the parent may sit anywhere on it.
-    Vector3 base = c->transform().position();
-    if (const GameObject* p = gameObject().parent()) base = p->transform.position();
     const Vector3 origin = c->transform().position();
+    const GameObject* p = gameObject().parent();
+    const Vector3 base = p ? p->transform.position() : origin;
     Vector3& local = transform().localPosition;
     local.x = target.x - (base.x - origin.x);
     local.y = target.y - (base.y - origin.y);

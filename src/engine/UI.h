@@ -13,6 +13,7 @@
 #include "engine/Font.h"
 #include "engine/Renderers.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     // Canvas units to screen pixels.
     float ScaleFor(Vector2 screenSize) const;
+    // The canvas whose settings size this one: the outermost above it, or itself.
+    const Canvas& Outermost() const;
     // Half the window's extent in canvas units: where its edges are.
     Vector2 VisibleHalfSize(Vector2 screenSize) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
@@ -94,6 +97,16 @@ public:
     void Apply();
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
+
+private:
+    // What the visible half size was last worked out from: the canvas above (found again
+    // when the world's objects change), the window and the outer canvas's settings.
+    std::uint64_t seenStructure_ = 0;
+    const Canvas* canvas_ = nullptr;
+    const Canvas* outer_ = nullptr;
+    Vector2 seenScreen_{-1, -1}, seenReference_, seenSafe_;
+    float seenUserScale_ = 0;
+    Vector2 half_;
 };
 
 // A one-line text field. The limit counts characters (code points), not bytes.

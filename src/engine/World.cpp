@@ -23,14 +23,8 @@ World::World() {
 // scene) before the objects.
 World::~World() = default;
 
-void World::Guard(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Write(std::string("Exception in ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Write(std::string("Exception in ") + what + ": unknown");
-    }
+void World::LogException(const char* what, const char* message) {
+    Log::Write(std::string("Exception in ") + what + ": " + message);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -56,6 +50,7 @@ void World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     obj->parent_ = parent;
     GameObject& ref = *obj;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    ref.SpreadActive(true);
     StructureChanged();
     ForgetSearches(ref, nullptr, false);
 }
@@ -286,11 +281,13 @@ void World::ForgetSearches(const GameObject& obj, const Component* only, bool ac
     if (activeSearches_.found.empty() && (activeOnly || allSearches_.found.empty())) return;
     // A big subtree costs more to look through than to search again: everything goes.
     constexpr std::size_t kMostComponents = 128;
-    std::vector<const Component*> brought;
+    std::vector<const Component*>& brought = brought_;
+    brought.clear();
     if (only) {
         brought.push_back(only);
     } else {
-        std::vector<const GameObject*> stack{&obj};
+        std::vector<const GameObject*>& stack = forgetStack_;
+        stack.assign(1, &obj);
         while (!stack.empty() && brought.size() <= kMostComponents) {
             const GameObject* o = stack.back();
             stack.pop_back();
@@ -338,6 +335,11 @@ void World::RunStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;
+            candidates_.insert(std::upper_bound(candidates_.begin(), candidates_.end(), b,
+                                                [](const Behaviour* x, const Behaviour* y) {
+                                                    return x->order_ < y->order_;
+                                                }),
+                               b);
             UpdatersChanged();
             Guard("Start", [&] { b->Start(); });
         }
@@ -345,12 +347,14 @@ void World::RunStarts() {
 }
 
 bool World::WouldUpdate(const Behaviour& b) {
-    return !b.noUpdate_ && b.registered_ && b.started_ && b.isActiveAndEnabled();
+    return !b.noUpdate_ && !b.updatesPaused_ && b.registered_ && b.started_ &&
+           b.isActiveAndEnabled();
 }
 
 void World::PickUpdaters() {
+    std::erase_if(candidates_, [](const Behaviour* b) { return b->noUpdate_ || !b->registered_; });
     updaters_.clear();
-    for (Behaviour* b : behaviours_)
+    for (Behaviour* b : candidates_)
         if (WouldUpdate(*b)) updaters_.push_back(b);
     pickedAtHierarchy_ = hierarchyVersion_;
     pickedAtUpdaters_ = updatersVersion_;
@@ -373,29 +377,28 @@ void World::RunUpdates() {
     inFrame_ = true;
     // Every behaviour there was when the frame's updates began is asked in creation order
     // whether it updates, at its turn, so an update that switches another on or off counts
-    // at once. Nothing is taken out of behaviours_ before the end of the frame, and what
-    // comes meanwhile has not started, so its first `count` stay the ones asked.
-    const std::size_t count = behaviours_.size();
+    // at once. Only those started so far can answer yes, and none starts before the next
+    // frame, so the candidates stay the same all through the updates.
     if (pickedAtHierarchy_ != hierarchyVersion_ || pickedAtUpdaters_ != updatersVersion_)
         PickUpdaters();
     // While nothing changes, the behaviours left out of the picked ones would answer no.
     updating_.assign(updaters_.begin(), updaters_.end());
     // Each of them was picked because it would update, and any change to its flags or to an
     // active flag above it moves a version on, so until then only its own Update, finding
-    // itself empty, can have taken it out.
+    // itself empty, or a pause can have taken it out.
     for (std::size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (b->noUpdate_) continue;
+        if (b->noUpdate_ || b->updatesPaused_) continue;
         CallUpdate(*b);
         if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
             continue;
-        // Something changed: the rest of the frame asks every behaviour after this one.
-        const std::uint64_t after = b->order_;
+        // Something changed: the rest of the frame asks every candidate after this one.
         auto from = std::upper_bound(
-            behaviours_.begin(), behaviours_.begin() + static_cast<std::ptrdiff_t>(count), after,
+            candidates_.begin(), candidates_.end(), b->order_,
             [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
-        for (auto j = static_cast<std::size_t>(from - behaviours_.begin()); j < count; ++j)
-            if (Behaviour* rest = behaviours_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
+        for (auto j = static_cast<std::size_t>(from - candidates_.begin()); j < candidates_.size();
+             ++j)
+            if (Behaviour* rest = candidates_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
         break;
     }
 }
@@ -468,6 +471,7 @@ void World::EndFrame() {
         }
         // Nothing is freed until every hook of this round has run.
         std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        std::erase_if(candidates_, [](Behaviour* b) { return !b->registered_; });
         for (auto& r : comps) {
             Component* c = r.get();
             if (!c) continue;
@@ -479,6 +483,7 @@ void World::EndFrame() {
         for (auto& r : objs)
             if (GameObject* o = r.get()) Unregister(*o); // also what a hook made under it
         std::erase_if(behaviours_, [](Behaviour* b) { return !b->registered_; });
+        std::erase_if(candidates_, [](Behaviour* b) { return !b->registered_; });
         for (auto& r : objs)
             if (GameObject* o = r.get()) Detach(*o); // the returned owner frees the subtree
     }

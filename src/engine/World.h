@@ -13,6 +13,7 @@
 #include "engine/TypeMatchCache.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,10 @@ public:
     // hold references to gone ones.
     const std::vector<Ref<BoxCollider2D>>& colliders() const { return colliders_; }
 
+    // Moves on whenever an object or a component comes, goes or changes parent: what was
+    // found by walking the hierarchy may be kept until then.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Scenes by index: a builder makes the scene's objects.
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(int index, SceneBuilder builder);
@@ -129,12 +134,22 @@ public:
     // conditions are not foreseen. None when nothing is timed.
     std::optional<double> NextTimedWake() const;
 
-    // Calls into game code: an exception is logged and this call alone stops.
-    static void Guard(const char* what, const std::function<void()>& fn);
+    // Calls into game code: an exception is logged and this call alone stops. A template,
+    // so a hook's call makes no std::function.
+    template <class F> static void Guard(const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogException(what, e.what());
+        } catch (...) {
+            LogException(what, "unknown");
+        }
+    }
 
 private:
     friend class GameObject;
     friend class Behaviour;
+    friend class Transform;
     struct DelayedCall {
         const Behaviour* owner;
         std::shared_ptr<LifeToken> life;
@@ -169,8 +184,7 @@ private:
     void ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly);
     void NoteComponent(Component& c);
     void FlushIfIdle();
-    // Any change to an active flag: every object's remembered activeInHierarchy and
-    // every remembered search below an object is worked out again when next asked.
+    // Any change to an active flag: who updates is picked again.
     void HierarchyChanged() { ++hierarchyVersion_; }
     // An object or component came, went or moved to another parent.
     void StructureChanged() {
@@ -179,6 +193,7 @@ private:
     }
     // An enabled flag changed or a behaviour started: who updates may have changed.
     void UpdatersChanged() { ++updatersVersion_; }
+    static void LogException(const char* what, const char* message);
     static bool WouldUpdate(const Behaviour& b);
     void PickUpdaters();
     GameObject& InstantiateInactive(const GameObject& tmpl, GameObject* parent);
@@ -202,6 +217,10 @@ private:
     // depend on last changed: most frames change no active or enabled flag, so most frames
     // skip the hundreds of behaviours that sleep or have no Update at all.
     std::vector<Behaviour*> updaters_;
+    // The started behaviours that may have an Update, in creation order: the only ones ever
+    // asked whether they update. Most behaviours never start (their objects wait inactive)
+    // or have no Update, so picking and a frame's changes look through far fewer.
+    std::vector<Behaviour*> candidates_;
     std::vector<Behaviour*> updating_; // this frame's copy, kept for its capacity
     std::uint64_t updatersVersion_ = 1;
     std::uint64_t pickedAtHierarchy_ = 0, pickedAtUpdaters_ = 0;
@@ -222,6 +241,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t transformStamps_ = 0; // the last stamp a transform's world map took
     // GetComponentsInChildren answers by (object, type, inactive too), each kept until a
     // change that can reach it (ForgetSearches): most changes are a food or a puff coming
     // or going, which leaves the searches for canvases, colliders or stations standing.
@@ -247,6 +267,9 @@ private:
         std::unordered_map<ChildSearch, ChildSearchAnswer, ChildSearchHash> found;
     };
     mutable ChildSearches activeSearches_, allSearches_;
+    // ForgetSearches' room, kept for its capacity (it never runs game code, so never nests).
+    std::vector<const Component*> brought_;
+    std::vector<const GameObject*> forgetStack_;
     bool inFrame_ = false;
     int hookDepth_ = 0;
     bool flushing_ = false;

@@ -27,7 +27,9 @@ void BoolPoseClip::Tick(Animator& animator, float dt) {
         if (s->sprite != face) s->sprite = face;
     }
     const float goal = on ? onScale_ : 1.0f;
-    if (scale_ == goal) return;
+    // Nobody else shows another face on the pose's sprite, so at its goal the pose stays put
+    // until the parameter may have changed.
+    if (scale_ == goal) return Rest();
     const float step = 4.0f * dt; // a quarter of a second from one pose to the other
     scale_ = scale_ < goal ? std::min(goal, scale_ + step) : std::max(goal, scale_ - step);
     if (GameObject* t = target_.get()) t->transform.localScale = {scale_, scale_, 1};

@@ -18,13 +18,13 @@ std::unique_ptr<AnimationClip> SlidePoseClip::Clone() const {
 
 void SlidePoseClip::Tick(Animator& animator, float dt) {
     GameObject* t = target_.get();
-    if (!t) return;
+    if (!t) return Rest();
     if (!homeTaken_) {
         home_ = t->transform.localPosition;
         homeTaken_ = true;
     }
     const float goal = watch_.Get(animator, parameter_) ? 1.0f : 0.0f;
-    if (share_ == goal) return;
+    if (share_ == goal) return Rest(); // until the parameter may have changed
     const float step = ReducedMotion::On() ? 1.0f : dt / seconds_;
     share_ = share_ < goal ? std::min(goal, share_ + step) : std::max(goal, share_ - step);
     const float e = share_ * share_ * (3 - 2 * share_); // eases in and out

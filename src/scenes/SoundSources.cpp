@@ -22,8 +22,8 @@ Ref<AudioSource> Source(GameObject& owner, const std::string& name, const std::s
     GameObject& o = owner.world().CreateObject(name, &owner);
     auto& s = o.AddComponent<AudioSource>();
     s.clip = clip;
-    s.mixerGroup = group;
-    s.volume = volume;
+    s.SetMixerGroup(group);
+    s.SetVolume(volume);
     return Ref<AudioSource>(s);
 }
 

@@ -22,9 +22,9 @@ void TriggerMotionClip::Tick(Animator& animator, float dt) {
         elapsed_ = 0;
         playing_ = true;
     }
-    if (!playing_) return;
     GameObject* target = target_.get();
-    if (!target) return;
+    if (!playing_ || !target) return Rest(); // until a trigger is set
+
     // A calm screen never swings: the wobble is dropped, its pose left at rest.
     if (motion_ == Motion::Wobble && ReducedMotion::On()) {
         playing_ = false;

@@ -4,6 +4,8 @@
 #include "engine/UI.h"
 #include "support/EngineFixture.h"
 
+#include <functional>
+
 namespace fs {
 namespace {
 
@@ -69,6 +71,60 @@ TEST_F(UIAnchorTest, KeepsACornerWidgetInTheCornerOfAPortraitWindow) {
     const float k = canvas.ScaleFor(engine->screenSize());
     EXPECT_NEAR(at.x, 720 - 100 * k, 0.5f);
     EXPECT_NEAR(at.y, 70 * k, 0.5f);
+}
+
+// The anchor keeps what it worked out from the window and the canvas: every change to one
+// of those, or to where its parent sits, must still move it back into the corner.
+TEST_F(UIAnchorTest, StaysInTheCornerThroughEveryChangeItDependsOn) {
+    GameObject& canvasObj = world().CreateObject("Canvas");
+    Canvas& canvas = canvasObj.AddComponent<Canvas>();
+    GameObject& screen = world().CreateObject("Screen", &canvasObj);
+    GameObject& button = world().CreateObject("Button", &screen);
+    button.AddComponent<UIImage>();
+    auto& anchor = button.AddComponent<UIAnchor>();
+    anchor.anchor = {1, 1};
+    anchor.offset = {-100, -70};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    GameObject& other = world().CreateObject("Other", &canvasObj);
+    other.transform.localPosition = {-300, 40, 0};
+    const Change changes[] = {
+        {"as made", [] {}},
+        {"a portrait window",
+         [&] {
+             headless->SetScreen({720, 1280, 96});
+         }},
+        {"the player's scale", [&] { canvas.userScale = 1.3f; }},
+        {"a safe part",
+         [&] {
+             canvas.safeSize = {1200, 900};
+         }},
+        {"its parent moved",
+         [&] {
+             screen.transform.localPosition = {50, -20, 0};
+         }},
+        {"the canvas moved",
+         [&] {
+             canvasObj.transform.localPosition = {7, 9, 0};
+         }},
+        {"another parent", [&] { button.SetParent(&other); }},
+        {"another offset",
+         [&] {
+             anchor.offset = {-60, -70};
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Tick();
+        const Vector2 size = engine->screenSize();
+        const Vector2 at =
+            canvas.CanvasToScreen(button.GetComponent<UIImage>()->CanvasCenter(), size);
+        const float k = canvas.ScaleFor(size);
+        EXPECT_NEAR(at.x, size.x + anchor.offset.x * k, 0.5f) << change.what;
+        EXPECT_NEAR(at.y, 70 * k, 0.5f) << change.what;
+    }
 }
 
 } // namespace

@@ -86,5 +86,73 @@ TEST(InstantiateTest, ReparentingKeepsTheWorldPosition) {
     EXPECT_NEAR(item.transform.lossyScale().x, 2, 1e-5);
 }
 
+// The world map worked out afresh from the locals up the chain, to hold the kept one against.
+Affine2D FreshMap(const GameObject& o) {
+    const Transform& t = o.transform;
+    const Affine2D local =
+        Affine2D::From(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
+    return o.parent() ? FreshMap(*o.parent()) * local : local;
+}
+
+float FreshZ(const GameObject& o) {
+    return o.transform.localPosition.z + (o.parent() ? FreshZ(*o.parent()) : 0.0f);
+}
+
+TEST(InstantiateTest, KeptWorldPlacesFollowEveryChangeUpTheChain) {
+    struct Change {
+        const char* what;
+        void (*apply)(World&, GameObject& top, GameObject& mid, GameObject& leaf);
+    };
+    const Change changes[] = {
+        {"top moved",
+         [](World&, GameObject& t, GameObject&, GameObject&) { t.transform.localPosition.x += 2; }},
+        {"top turned",
+         [](World&, GameObject& t, GameObject&, GameObject&) { t.transform.localRotation = 30; }},
+        {"middle scaled",
+         [](World&, GameObject&, GameObject& m, GameObject&) {
+             m.transform.localScale = {2, 0.5f, 1};
+         }},
+        {"top raised",
+         [](World&, GameObject& t, GameObject&, GameObject&) { t.transform.localPosition.z = 3; }},
+        {"leaf moved",
+         [](World&, GameObject&, GameObject&, GameObject& l) { l.transform.localPosition.y = -4; }},
+        {"leaf moved to the top, keeping its locals",
+         [](World&, GameObject& t, GameObject&, GameObject& l) { l.SetParent(&t, false); }},
+        {"middle made a root",
+         [](World&, GameObject&, GameObject& m, GameObject&) { m.SetParent(nullptr, false); }},
+        {"leaf under a new parent made where an old one was freed",
+         [](World& w, GameObject& t, GameObject& m, GameObject& l) {
+             GameObject& spare = w.CreateObject("spare", &t);
+             spare.transform.localPosition = {-7, 1, 0};
+             l.SetParent(&spare, false);
+             w.Destroy(m);
+             GameObject& again = w.CreateObject("again", &t);
+             again.transform.localRotation = 45;
+             l.SetParent(&again, false);
+         }},
+    };
+    for (const Change& change : changes) {
+        World world;
+        GameObject& top = world.CreateObject("top");
+        top.transform.localPosition = {1, 2, 0.5f};
+        GameObject& mid = world.CreateObject("mid", &top);
+        mid.transform.localPosition = {0, 3, 0};
+        mid.transform.localRotation = 90;
+        GameObject& leaf = world.CreateObject("leaf", &mid);
+        leaf.transform.localPosition = {1, 0, 0.25f};
+        (void)leaf.transform.position(); // kept from here on
+        (void)mid.transform.lossyScale();
+        change.apply(world, top, mid, leaf);
+        const Affine2D fresh = FreshMap(leaf);
+        const Vector2 at = fresh.Apply({0, 0});
+        const Vector3 kept = leaf.transform.position();
+        EXPECT_EQ(kept.x, at.x) << change.what;
+        EXPECT_EQ(kept.y, at.y) << change.what;
+        EXPECT_EQ(kept.z, FreshZ(leaf)) << change.what;
+        EXPECT_EQ(leaf.transform.rotation(), fresh.RotationDegrees()) << change.what;
+        EXPECT_EQ(leaf.transform.lossyScale(), fresh.Scale()) << change.what;
+    }
+}
+
 } // namespace
 } // namespace fs

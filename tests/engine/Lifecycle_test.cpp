@@ -272,6 +272,49 @@ TEST_F(LifecycleTest, ChildrenReplacedTwiceInOneFrameLeaveOnlyTheLastSet) {
         EXPECT_EQ(holder.child(i).name, "third" + std::to_string(i));
 }
 
+// The kept activeInHierarchy must follow every active flag and every move up the chain,
+// also from inside a hook and on a copy of an inactive template.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParentsAllTheWayDown) {
+    GameObject& top = world().CreateObject("top");
+    GameObject& mid = world().CreateObject("mid", &top);
+    GameObject& leaf = world().CreateObject("leaf", &mid);
+    GameObject& away = world().CreateObject("away");
+    away.SetActive(false);
+    auto expect = [&](bool t, bool m, bool l, const char* when) {
+        EXPECT_EQ(top.activeInHierarchy(), t) << when;
+        EXPECT_EQ(mid.activeInHierarchy(), m) << when;
+        EXPECT_EQ(leaf.activeInHierarchy(), l) << when;
+    };
+    expect(true, true, true, "made");
+    top.SetActive(false);
+    expect(false, false, false, "top off");
+    mid.SetActive(false);
+    top.SetActive(true);
+    expect(true, false, false, "top on, middle still off");
+    mid.SetActive(true);
+    expect(true, true, true, "middle on");
+    mid.SetParent(&away);
+    expect(true, false, false, "middle under an inactive parent");
+    leaf.SetParent(&top);
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "the leaf moved out";
+    EXPECT_FALSE(mid.activeInHierarchy());
+
+    // A hook that switches another object off while the first goes on.
+    Recorder& r = Make("r");
+    r.onEnable = [&](Recorder&) { top.SetActive(false); };
+    r.gameObject().SetActive(false);
+    r.gameObject().SetActive(true);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "switched off inside OnEnable";
+
+    GameObject& tmpl = world().CreateObject("tmpl");
+    world().CreateObject("inner", &tmpl);
+    tmpl.SetActive(false);
+    GameObject& copy = world().Instantiate(tmpl);
+    EXPECT_TRUE(copy.activeInHierarchy());
+    EXPECT_TRUE(copy.child(0).activeInHierarchy()) << "the copy is active all the way down";
+    EXPECT_FALSE(tmpl.child(0).activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, DestroyedObjectStaysAChildUntilTheEndOfTheFrame) {
     GameObject& parent = world().CreateObject("parent");
     GameObject& child = world().CreateObject("child", &parent);
