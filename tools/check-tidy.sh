@@ -12,8 +12,10 @@ if [ "$(nproc)" -lt 4 ] && [ "${FS_TIDY:-}" != 1 ]; then
   exit 77
 fi
 mapfile -t files < <(git ls-files 'src/*.cpp' 2>/dev/null || find src -name '*.cpp')
-# The build's flags are GCC's; clang-tidy is told not to mind the ones it does not know.
+# The build's flags are GCC's (a release build's link-time optimisation among them);
+# clang-tidy is told not to mind the ones it does not know.
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
+  -extra-arg=-Wno-ignored-optimization-argument \
   "${files[@]/#/$PWD/}" >"$build/clang-tidy.log" 2>&1 || {
   grep -E "(warning|error): " "$build/clang-tidy.log" | sort -u
   exit 1
