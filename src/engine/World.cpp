@@ -360,19 +360,6 @@ void World::PickUpdaters() {
     pickedAtUpdaters_ = updatersVersion_;
 }
 
-namespace {
-void CallUpdate(Behaviour& b) {
-    // Guard's handling, without a std::function made for every behaviour every frame.
-    try {
-        b.Update();
-    } catch (const std::exception& e) {
-        Log::Write(std::string("Exception in Update: ") + e.what());
-    } catch (...) {
-        Log::Write("Exception in Update: unknown");
-    }
-}
-} // namespace
-
 void World::RunUpdates() {
     inFrame_ = true;
     // Every behaviour there was when the frame's updates began is asked in creation order
@@ -389,7 +376,7 @@ void World::RunUpdates() {
     for (std::size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
         if (b->noUpdate_ || b->updatesPaused_) continue;
-        CallUpdate(*b);
+        Guard("Update", [b] { b->Update(); });
         if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
             continue;
         // Something changed: the rest of the frame asks every candidate after this one.
@@ -398,7 +385,8 @@ void World::RunUpdates() {
             [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });
         for (auto j = static_cast<std::size_t>(from - candidates_.begin()); j < candidates_.size();
              ++j)
-            if (Behaviour* rest = candidates_[j]; WouldUpdate(*rest)) CallUpdate(*rest);
+            if (Behaviour* rest = candidates_[j]; WouldUpdate(*rest))
+                Guard("Update", [rest] { rest->Update(); });
         break;
     }
 }

@@ -1,11 +1,6 @@
 // The draw step of the world, apart from the tick's phases (World.cpp).
 #include "engine/World.h"
 
-#include "engine/Log.h"
-
-#include <exception>
-#include <string>
-
 namespace fs {
 
 void World::RunDraws() {
@@ -15,13 +10,7 @@ void World::RunDraws() {
     for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour& b = *behaviours_[i];
         if (b.noDraw_ || !b.registered_ || !b.started_ || !b.isActiveAndEnabled()) continue;
-        try {
-            b.OnDraw();
-        } catch (const std::exception& e) {
-            Log::Write(std::string("Exception in OnDraw: ") + e.what());
-        } catch (...) {
-            Log::Write("Exception in OnDraw: unknown");
-        }
+        Guard("OnDraw", [&b] { b.OnDraw(); });
     }
 }
 
