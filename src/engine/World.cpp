@@ -362,24 +362,17 @@ void World::PickUpdaters() {
 
 void World::RunUpdates() {
     inFrame_ = true;
-    // Every behaviour there was when the frame's updates began is asked in creation order
-    // whether it updates, at its turn, so an update that switches another on or off counts
-    // at once. Only those started so far can answer yes, and none starts before the next
-    // frame, so the candidates stay the same all through the updates.
+    // How the lists and versions fit together: the NOTEs in World.h.
     if (pickedAtHierarchy_ != hierarchyVersion_ || pickedAtUpdaters_ != updatersVersion_)
         PickUpdaters();
-    // While nothing changes, the behaviours left out of the picked ones would answer no.
     updating_.assign(updaters_.begin(), updaters_.end());
-    // Each of them was picked because it would update, and any change to its flags or to an
-    // active flag above it moves a version on, so until then only its own Update, finding
-    // itself empty, or a pause can have taken it out.
     for (std::size_t i = 0; i < updating_.size(); ++i) {
         Behaviour* b = updating_[i];
-        if (b->noUpdate_ || b->updatesPaused_) continue;
+        if (b->noUpdate_ || b->updatesPaused_) continue; // the two flags that move no version
         Guard("Update", [b] { b->Update(); });
         if (pickedAtHierarchy_ == hierarchyVersion_ && pickedAtUpdaters_ == updatersVersion_)
             continue;
-        // Something changed: the rest of the frame asks every candidate after this one.
+        // A version moved: the rest of the frame asks every candidate after this one.
         auto from = std::upper_bound(
             candidates_.begin(), candidates_.end(), b->order_,
             [](std::uint64_t order, const Behaviour* x) { return order < x->order_; });

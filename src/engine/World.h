@@ -180,18 +180,15 @@ private:
     // A change at obj (its active flag, its place, or only component `only` coming or going)
     // forgets the remembered answers it can reach: those below an ancestor of obj (or the
     // whole world's) that ask for a kind obj's subtree holds, and those below obj itself.
-    // An active flag never changes what is there counting inactive objects too.
     void ForgetSearches(const GameObject& obj, const Component* only, bool activeOnly);
     void NoteComponent(Component& c);
     void FlushIfIdle();
-    // Any change to an active flag: who updates is picked again.
+    // The three version counters' only writers; see the NOTE at the counters.
     void HierarchyChanged() { ++hierarchyVersion_; }
-    // An object or component came, went or moved to another parent.
     void StructureChanged() {
         ++structureVersion_;
         ++hierarchyVersion_;
     }
-    // An enabled flag changed or a behaviour started: who updates may have changed.
     void UpdatersChanged() { ++updatersVersion_; }
     static void LogException(const char* what, const char* message);
     static bool WouldUpdate(const Behaviour& b);
@@ -212,17 +209,28 @@ private:
     // First, so it outlives every object: destructors may still look components up.
     TypeMatchCache kinds_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Behaviour*> behaviours_; // creation order; compacted at the end of a frame
-    // The behaviours that would update, in creation order, picked when the versions they
-    // depend on last changed: most frames change no active or enabled flag, so most frames
-    // skip the hundreds of behaviours that sleep or have no Update at all.
-    std::vector<Behaviour*> updaters_;
-    // The started behaviours that may have an Update, in creation order: the only ones ever
-    // asked whether they update. Most behaviours never start (their objects wait inactive)
-    // or have no Update, so picking and a frame's changes look through far fewer.
+
+    // NOTE: the three lists of behaviours, each in creation order (`order_`), each a subset
+    // of the one before. Most frames change no flag, so they run only `updaters_`.
+    //
+    //   behaviours_  every registered behaviour. Register appends; a behaviour torn down
+    //                has registered_ cleared and leaves at the end of the frame.
+    //   candidates_  the started ones that may have an Update: the only ones ever asked
+    //                WouldUpdate. RunStarts alone inserts (in order); PickUpdaters and
+    //                EndFrame drop those with noUpdate_ or registered_ cleared. Starts run
+    //                only in RunStarts, so it stays the same all through a frame's updates.
+    //   updaters_    the candidates for which WouldUpdate was true when picked. Valid only
+    //                while pickedAtHierarchy_ == hierarchyVersion_ and pickedAtUpdaters_ ==
+    //                updatersVersion_; RunUpdates picks again otherwise. Between picks a
+    //                candidate left out would still answer no.
+    //
+    // RunUpdates walks a copy of updaters_ (`updating_`, kept for its capacity). As soon as
+    // an Update moves a version, it asks every candidate after the one that ran instead, so
+    // a behaviour switched on or off by an earlier one's Update counts in the same frame.
+    std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> candidates_;
-    std::vector<Behaviour*> updating_; // this frame's copy, kept for its capacity
-    std::uint64_t updatersVersion_ = 1;
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> updating_;
     std::uint64_t pickedAtHierarchy_ = 0, pickedAtUpdaters_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
@@ -239,14 +247,47 @@ private:
     int pendingScene_ = -1;
     double time_ = 0;
     std::uint64_t frame_ = 0;
+
+    // NOTE: the version counters. Each only ever moves on, and only through its helper
+    // above; whatever was worked out from the world may be kept while the counter it
+    // depends on stands still. A new way to change what a counter guards must move it.
+    //
+    //   structureVersion_  an object or a component came, went (a component already when
+    //                      it is marked for destruction) or moved to another parent:
+    //                      StructureChanged, from Adopt, Detach, GameObject::Attach,
+    //                      Destroy(Component) and EndFrame. Read by structureVersion()
+    //                      (UIAnchor keeps its canvas by it). Also moves hierarchyVersion_.
+    //   hierarchyVersion_  activeInHierarchy may have changed anywhere: HierarchyChanged,
+    //                      from GameObject::SetActive and InstantiateInactive, and every
+    //                      structure change. Guards updaters_.
+    //   updatersVersion_   a behaviour's own WouldUpdate may have turned to yes: enabled
+    //                      changed (SetBehaviourEnabled), a Start ran, ResumeUpdates,
+    //                      Register, Teardown and Unregister. Guards updaters_.
+    //
+    // PauseUpdates and the empty Update (noUpdate_) move nothing: they only ever turn an
+    // answer to no, and RunUpdates tests both flags at each behaviour's turn. A new flag
+    // that WouldUpdate reads must move updatersVersion_ whenever it can turn an answer to
+    // yes, and also to no unless RunUpdates tests it at the turn too.
+    std::uint64_t updatersVersion_ = 1;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
     std::uint64_t transformStamps_ = 0; // the last stamp a transform's world map took
-    // GetComponentsInChildren answers by (object, type, inactive too), each kept until a
-    // change that can reach it (ForgetSearches): most changes are a food or a puff coming
-    // or going, which leaves the searches for canvases, colliders or stations standing.
-    // Classes are told apart by their type_info's address: hashing or comparing the name
-    // costs more, and a class with two addresses is only remembered twice.
+
+    // NOTE: the remembered searches. GetComponentsInChildren and GetActiveComponents keep
+    // their answers by (root object, none for the whole world; type; inactive too) in
+    // activeSearches_ or allSearches_, until ForgetSearches drops the ones a change can
+    // reach. No version guards them, so every change to which components a search finds
+    // must call ForgetSearches at the object it changes:
+    //   - an active flag (SetActive), activeOnly: a search counting inactive objects too
+    //     finds the same;
+    //   - an object coming (Adopt, after it is linked) or going or moving (Detach, before
+    //     it is unlinked, while its ancestors are still known);
+    //   - one component coming (Attach), marked for destruction (Destroy), or freed (EndFrame).
+    // Detach forgets every search rooted in the subtree, so no key outlives its root (whose
+    // address a new object may take). Most changes are a food or a puff coming or going,
+    // which leaves the searches for canvases, colliders or stations standing. Classes are
+    // told apart by their type_info's address: hashing or comparing the name costs more,
+    // and a class with two addresses is only remembered twice.
     struct ChildSearch {
         const GameObject* root;
         const std::type_info* type;
