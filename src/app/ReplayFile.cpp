@@ -1,6 +1,7 @@
 #include "app/ReplayFile.h"
 
 #include "engine/EscapedText.h"
+#include "engine/HexText.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,33 +11,15 @@
 namespace fs {
 
 namespace {
+// A replay's fields hold any byte as hex (engine/HexText.h).
 std::string Hex(const std::string& s) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    out.reserve(s.size() * 2);
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out.empty() ? "-" : out; // "-" keeps an empty string a field of its own
+    return HexField(s);
 }
 
 bool Unhex(const std::string& s, std::string& out) {
-    out.clear();
-    if (s == "-") return true;
-    if (s.size() % 2) return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = nibble(s[i]), lo = nibble(s[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out.push_back(static_cast<char>(hi * 16 + lo));
-    }
-    return true;
+    std::optional<std::string> bytes = UnhexField(s);
+    if (bytes) out = std::move(*bytes);
+    return bytes.has_value();
 }
 
 std::string Number(float v) {

@@ -1,37 +1,19 @@
 #include "app/StoreTrace.h"
 
+#include "engine/HexText.h"
+
 #include <charconv>
 
 namespace fs {
 
 namespace {
+// A trace's keys and texts hold any byte as hex (engine/HexText.h).
 std::string Hex(std::string_view s) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    out.reserve(s.size() * 2);
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-    }
-    return out.empty() ? "-" : out; // "-" keeps an empty text a field of its own
+    return HexField(s);
 }
 
 std::optional<std::string> Unhex(std::string_view s) {
-    if (s == "-") return std::string();
-    if (s.empty() || s.size() % 2) return std::nullopt;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = nibble(s[i]), lo = nibble(s[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out.push_back(static_cast<char>(hi * 16 + lo));
-    }
-    return out;
+    return UnhexField(s);
 }
 
 std::vector<std::string_view> Fields(std::string_view line) {

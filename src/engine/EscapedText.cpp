@@ -1,5 +1,7 @@
 #include "engine/EscapedText.h"
 
+#include "engine/HexText.h"
+
 namespace fs {
 
 namespace {
@@ -45,14 +47,11 @@ bool IsLayoutMark(std::string_view seq) {
 } // namespace
 
 std::string Escaped(std::string_view text) {
-    static const char* digits = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     const auto hex = [&](char byte) {
-        const auto b = static_cast<unsigned char>(byte);
         out += "\\x";
-        out += digits[b >> 4];
-        out += digits[b & 15];
+        AppendHexByte(out, byte);
     };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);

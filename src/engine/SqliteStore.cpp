@@ -1,6 +1,7 @@
 #include "engine/SqliteStore.h"
 
 #include "engine/EscapedText.h"
+#include "engine/HexText.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -83,13 +84,11 @@ bool IsBusy(int rc) {
 std::string FileUri(const std::string& file, const char* query) {
     std::string uri = "file:";
     const std::string absolute = fsys::absolute(file).string();
-    static const char* digits = "0123456789ABCDEF";
     for (const char ch : absolute) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
             uri += '%';
-            uri += digits[c >> 4];
-            uri += digits[c & 15];
+            AppendHexByte(uri, ch, HexCase::Upper);
         } else {
             uri += static_cast<char>(c);
         }

@@ -1,5 +1,7 @@
 #include "social/LinkEscape.h"
 
+#include "engine/HexText.h"
+
 namespace fs {
 
 namespace {
@@ -10,7 +12,6 @@ bool StaysAsItIs(unsigned char c) {
 } // namespace
 
 std::string FormEscape(std::string_view text) {
-    constexpr const char* kHex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (const char ch : text) {
@@ -21,8 +22,7 @@ std::string FormEscape(std::string_view text) {
             out += '+';
         } else {
             out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
+            AppendHexByte(out, ch, HexCase::Upper);
         }
     }
     return out;
