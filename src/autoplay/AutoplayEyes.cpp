@@ -50,22 +50,11 @@ GameObject* TopOf(GameObject* o) {
     return o;
 }
 
-GameObject* ModePanelObject(const Game& game) {
+// One of the main menu's panels (the mode choice, the scores, the settings), or none.
+GameObject* MenuPanel(const Game& game, Ref<GameObject> MainMenu::*panel) {
     const GameObject* menu = game.menuUIObject.get();
     const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
-    return mm ? mm->newGamePanelObj.get() : nullptr;
-}
-
-GameObject* ScoresScreenObject(const Game& game) {
-    const GameObject* menu = game.menuUIObject.get();
-    const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
-    return mm ? mm->scoresPanelObj.get() : nullptr;
-}
-
-GameObject* SettingsScreenObject(const Game& game) {
-    const GameObject* menu = game.menuUIObject.get();
-    const MainMenu* mm = menu ? menu->GetComponent<MainMenu>() : nullptr;
-    return mm ? mm->settingsPanelObj.get() : nullptr;
+    return mm ? (mm->*panel).get() : nullptr;
 }
 
 int ParseCount(const std::string& text) {
@@ -226,9 +215,9 @@ AutoplayScreen AutoplayEyes::Screen() const {
     if (Shown(game->gameMainObject.get()))
         return Game::gameplayPaused && PausePanel() ? AutoplayScreen::Paused
                                                     : AutoplayScreen::Kitchen;
-    if (Shown(ScoresScreenObject(*game))) return AutoplayScreen::Scores;
-    if (Shown(SettingsScreenObject(*game))) return AutoplayScreen::Settings;
-    if (Shown(ModePanelObject(*game))) return AutoplayScreen::ModePanel;
+    if (Shown(MenuPanel(*game, &MainMenu::scoresPanelObj))) return AutoplayScreen::Scores;
+    if (Shown(MenuPanel(*game, &MainMenu::settingsPanelObj))) return AutoplayScreen::Settings;
+    if (Shown(MenuPanel(*game, &MainMenu::newGamePanelObj))) return AutoplayScreen::ModePanel;
     if (Shown(game->menuUIObject.get())) return AutoplayScreen::MainMenu;
     return AutoplayScreen::None;
 }
@@ -240,7 +229,7 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
     case AutoplayScreen::MainMenu:
         return game->menuUIObject.get();
     case AutoplayScreen::ModePanel:
-        return ModePanelObject(*game);
+        return MenuPanel(*game, &MainMenu::newGamePanelObj);
     case AutoplayScreen::Kitchen:
         return game->inGameUIObject.get();
     case AutoplayScreen::Paused:
@@ -250,14 +239,14 @@ GameObject* AutoplayEyes::ScreenRoot(AutoplayScreen screen) const {
     case AutoplayScreen::NameEntry:
         return game->enterNamePanel.get();
     case AutoplayScreen::Scores:
-        return ScoresScreenObject(*game);
+        return MenuPanel(*game, &MainMenu::scoresPanelObj);
     case AutoplayScreen::Advert:
         return ShownAdvert(*game);
     case AutoplayScreen::RatePanel:
         return SocialSystem::Instance() ? SocialSystem::Instance()->rateCanvasAndroid.get()
                                         : nullptr;
     case AutoplayScreen::Settings:
-        return SettingsScreenObject(*game);
+        return MenuPanel(*game, &MainMenu::settingsPanelObj);
     case AutoplayScreen::None:
         break;
     }

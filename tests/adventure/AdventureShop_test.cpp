@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Credits, ShopBuys,
                          [](const auto& row) { return std::string(row.param.name); });
 
 struct UpgradeCase {
+    const char* name;
     int level;
     const char* price; // as the button shows it
     std::int32_t amount;
@@ -170,9 +171,10 @@ TEST_P(ShopUpgrades, AnUpgradeCostsTheNextLevelsPriceAndShowsItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShopUpgrades,
-                         ::testing::Values(UpgradeCase{0, "$100.00", 10000},
-                                           UpgradeCase{1, "$150.00", 15000},
-                                           UpgradeCase{2, "$200.00", 20000}));
+                         ::testing::Values(UpgradeCase{"FromSpeed0", 0, "$100.00", 10000},
+                                           UpgradeCase{"FromSpeed1", 1, "$150.00", 15000},
+                                           UpgradeCase{"FromSpeed2", 2, "$200.00", 20000}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A confirmation that arrives without the press's checks (a stale selection, a changed
 // credit) still buys nothing it should not: no price past the top of the table is read

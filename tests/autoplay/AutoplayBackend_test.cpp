@@ -68,9 +68,11 @@ TEST(AutoplayReplay, ARecordedGameReplaysToTheSameLogEveryTime) {
         return lines;
     };
     testing::MarkTutorialsSeenIn(tmp / "data");
-    const auto recorded =
-        run("A", {"--headless", "--record", replay, "--autoplay", "--mode", "classic",
-                  "--until-game-over", "--seed", "3", "--data-dir", tmp / "data"});
+    // Seed 3's game is over after about 85,000 ticks; the bound stops a game that never
+    // ends (and so fails the test below) instead of hanging. A replay stops at its last tick.
+    const auto recorded = run("A", {"--headless", "--record", replay, "--autoplay", "--mode",
+                                    "classic", "--until-game-over", "--frames", "150000", "--seed",
+                                    "3", "--data-dir", tmp / "data"});
     const auto first = run("B", {"--replay", replay, "--headless"});
     const auto second = run("C", {"--replay", replay, "--headless"});
 
