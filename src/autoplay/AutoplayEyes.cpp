@@ -187,8 +187,8 @@ GameObject* AutoplayEyes::PausePanel() const {
 }
 
 GameObject* AutoplayEyes::ShownAdvert(const Game& game) const {
-    // The card found once is asked alone from then on: every tick's walk over the roots was
-    // the player's dearest glance. It is looked for again once gone, moved or of another world.
+    // The card found once is asked alone from then on, so a tick costs no walk over the
+    // roots. It is looked for again once gone, moved or of another world.
     const World& world = game.gameObject().world();
     GameObject* card = advertCard_.get();
     if (!card || &card->world() != &world || card->parent() || card->destroying() ||

@@ -24,6 +24,8 @@ std::int32_t GameStats::GetPlatesCount() {
 std::int32_t GameStats::GetSatisfactionLevel() {
     if (platesCount <= 0) return 0;
     const float average = satisfactionSum / static_cast<float>(platesCount);
+    // 100 at the best mean plate score, 0.5, and 2 less per hundredth away from it (0 at
+    // 0 or 1), rounded; step by step in float, as the rule is written.
     const float d = std::fabs(average - 0.5f);
     float x = d * 100.0f;
     x = x * -2.0f;

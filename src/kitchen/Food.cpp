@@ -235,7 +235,7 @@ void Food::UpdateFlying() {
     transform().SetPosition(throwStartPos + (throwEndPos - throwStartPos) * u);
     float s;
     if (state == FoodState::THROW_TO_BIN) {
-        s = 1.0f - 0.7f * u;
+        s = 1.0f - 0.7f * u; // shrinks to 30 % of its size as it falls into the bin
     } else {
         const float h = t < T / 2 ? t : T - t;
         s = 1.0f + (maxThrowScale - 1.0f) * h / (T / 2);
@@ -316,6 +316,8 @@ bool Food::ThrowToPlate(Plate* selectedPlate) {
         Pantry::ReportRefusal(this, RefusalReason::BURNT);
         return false;
     }
+    // Below 80 % cooked (2 × 0.4 of cookTime, in double as the rule is written) it is too
+    // raw for a plate; from there on its satisfaction is 0.4 or more.
     if (state == FoodState::COOKING &&
         2.0 * static_cast<double>(cookTime) * 0.4 > static_cast<double>(cookCurrTimer)) {
         Log::Write("THIS FOOD IS NOT YET READY");
@@ -382,6 +384,7 @@ void Food::OnPointerDrag() {
     if (Input::touchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
     if (!dragging) {
+        // A finger that moved less than 0.075 inch (about 2 mm) is a tap, not a drag.
         if (touch.deltaPosition.Length() < 0.075f * Screen::dpi()) return;
         dragging = true;
     }
