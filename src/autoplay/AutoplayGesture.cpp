@@ -16,20 +16,23 @@ PointerTarget PointerTarget::Follow(const Ref<GameObject>& object, Vector3 seenA
     return t;
 }
 
-PointerTarget PointerTarget::OnCanvas(const ButtonView& button) {
+namespace {
+// A button or a field: where it sits on its canvas.
+template <class Widget> PointerTarget OnCanvasOf(const Widget& widget) {
     PointerTarget t;
-    t.kind = Kind::Canvas;
-    t.canvas = button.canvas;
-    t.canvasPoint = button.canvasPoint;
+    t.kind = PointerTarget::Kind::Canvas;
+    t.canvas = widget.canvas;
+    t.canvasPoint = widget.canvasPoint;
     return t;
+}
+} // namespace
+
+PointerTarget PointerTarget::OnCanvas(const ButtonView& button) {
+    return OnCanvasOf(button);
 }
 
 PointerTarget PointerTarget::OnCanvas(const FieldView& field) {
-    PointerTarget t;
-    t.kind = Kind::Canvas;
-    t.canvas = field.canvas;
-    t.canvasPoint = field.canvasPoint;
-    return t;
+    return OnCanvasOf(field);
 }
 
 Gesture Gesture::Tap(PointerTarget at, std::string what) {

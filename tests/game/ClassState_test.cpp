@@ -2,10 +2,11 @@
 // static added to a class and left out of its subsystem's reset leaks from one test (or
 // scene) into the next. This reads the sources, as the format check does, because a
 // forgotten static is exactly the one no behaviour test knows to look at.
+#include "common/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,13 +18,6 @@ namespace fsys = std::filesystem;
 
 const fsys::path kSrc = fsys::path(FS_SOURCE_ROOT) / "src";
 
-std::string ReadText(const fsys::path& path) {
-    std::ifstream in(path);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // "Type Class::member;" or "Type Class::member = value;" at the start of a line.
 std::set<std::string> StaticsDefinedIn(const fsys::path& folder) {
     static const std::regex definition(
@@ -31,7 +25,7 @@ std::set<std::string> StaticsDefinedIn(const fsys::path& folder) {
     std::set<std::string> found;
     for (const auto& entry : fsys::directory_iterator(folder)) {
         if (entry.path().extension() != ".cpp") continue;
-        std::istringstream lines(ReadText(entry.path()));
+        std::istringstream lines(fs::ReadWholeFile(entry.path()));
         std::string line;
         std::smatch m;
         while (std::getline(lines, line))
@@ -53,7 +47,7 @@ std::vector<fsys::path> SubsystemFolders() {
 }
 
 TEST(ClassState, EveryStaticOfASubsystemIsResetByItsOwnResetWhichTheOneResetPointCalls) {
-    const std::string resetPoint = ReadText(kSrc / "game/ClassState.cpp");
+    const std::string resetPoint = fs::ReadWholeFile(kSrc / "game/ClassState.cpp");
     int foldersWithStatics = 0;
     for (const fsys::path& folder : SubsystemFolders()) {
         const std::set<std::string> statics = StaticsDefinedIn(folder);
@@ -63,7 +57,7 @@ TEST(ClassState, EveryStaticOfASubsystemIsResetByItsOwnResetWhichTheOneResetPoin
         for (const auto& entry : fsys::directory_iterator(folder))
             if (entry.path().filename().string().ends_with("Statics.cpp")) resetFile = entry.path();
         ASSERT_FALSE(resetFile.empty()) << folder.filename() << " has statics but no *Statics.cpp";
-        const std::string reset = ReadText(resetFile);
+        const std::string reset = fs::ReadWholeFile(resetFile);
         for (const std::string& s : statics)
             EXPECT_TRUE(std::regex_search(reset, std::regex(s + R"(\b)")))
                 << s << " is not reset in " << resetFile.filename();

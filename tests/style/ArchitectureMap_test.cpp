@@ -2,11 +2,12 @@
 // declares is named in it, and so is a header that declares only functions (by its file
 // name, e.g. EscapedText). Anywhere in the file counts, so a new class costs one word in
 // its folder's row of "Where things live"; this test says which words are missing.
+#include "common/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,20 +17,13 @@ namespace {
 
 namespace fsys = std::filesystem;
 
-std::string ReadAll(const fsys::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The classes and structs a header declares at namespace scope (clang-format leaves them at
 // the start of a line); forward declarations and nested classes are not counted.
 std::vector<std::string> DeclaredClasses(const fsys::path& header) {
     static const std::regex declaration(
         R"re(^(?:template\s*<.*>\s*)?(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::[^;]*|\{.*)?$)re");
     std::vector<std::string> names;
-    std::istringstream in(ReadAll(header));
+    std::istringstream in(fs::ReadWholeFile(header));
     std::smatch m;
     for (std::string line; std::getline(in, line);)
         if (std::regex_match(line, m, declaration)) names.push_back(m[1]);
@@ -51,7 +45,7 @@ bool Names(const std::string& text, const std::string& name) {
 
 TEST(ArchitectureMap, NamesEveryClassOfEveryHeader) {
     const fsys::path root(FS_SOURCE_ROOT);
-    const std::string map = ReadAll(root / "ARCHITECTURE.md");
+    const std::string map = fs::ReadWholeFile(root / "ARCHITECTURE.md");
     ASSERT_FALSE(map.empty()) << "ARCHITECTURE.md not found under " << root;
     std::vector<fsys::path> headers;
     for (const auto& entry : fsys::recursive_directory_iterator(root / "src"))

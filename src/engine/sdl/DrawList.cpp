@@ -279,20 +279,22 @@ private:
 
 } // namespace
 
-DrawList DrawList::Build(const World& world, Vector2 screenPixels) {
+namespace {
+DrawList Make(const World& world, Vector2 screenPixels, bool everything) {
     DrawList list;
     list.screen = screenPixels;
-    AddWorld(world, screenPixels, list, false);
-    AddCanvases(world, screenPixels, list, false);
+    AddWorld(world, screenPixels, list, everything);
+    AddCanvases(world, screenPixels, list, everything);
     return list;
+}
+} // namespace
+
+DrawList DrawList::Build(const World& world, Vector2 screenPixels) {
+    return Make(world, screenPixels, false);
 }
 
 DrawList DrawList::BuildEverything(const World& world, Vector2 screenPixels) {
-    DrawList list;
-    list.screen = screenPixels;
-    AddWorld(world, screenPixels, list, true);
-    AddCanvases(world, screenPixels, list, true);
-    return list;
+    return Make(world, screenPixels, true);
 }
 
 std::uint64_t DrawList::Hash() const {
