@@ -260,14 +260,15 @@ private:
     //   hierarchyVersion_  activeInHierarchy may have changed anywhere: HierarchyChanged,
     //                      from GameObject::SetActive and InstantiateInactive, and every
     //                      structure change. Guards updaters_.
-    //   updatersVersion_   a behaviour's own WouldUpdate may have turned to yes: enabled
-    //                      changed (SetBehaviourEnabled), a Start ran, ResumeUpdates,
-    //                      Register, Teardown and Unregister. Guards updaters_.
+    //   updatersVersion_   a behaviour's own WouldUpdate may have changed, with no active
+    //                      flag involved: enabled changed (SetBehaviourEnabled), a Start
+    //                      ran, ResumeUpdates, Register, Teardown and Unregister. Guards
+    //                      updaters_.
     //
     // PauseUpdates and the empty Update (noUpdate_) move nothing: they only ever turn an
     // answer to no, and RunUpdates tests both flags at each behaviour's turn. A new flag
-    // that WouldUpdate reads must move updatersVersion_ whenever it can turn an answer to
-    // yes, and also to no unless RunUpdates tests it at the turn too.
+    // that WouldUpdate reads must move updatersVersion_ whenever it changes, unless it too
+    // only ever turns an answer to no and RunUpdates tests it at the turn.
     std::uint64_t updatersVersion_ = 1;
     std::uint64_t hierarchyVersion_ = 1;
     std::uint64_t structureVersion_ = 1;
