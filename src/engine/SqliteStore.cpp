@@ -5,11 +5,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs {
 
@@ -40,6 +46,8 @@ std::string CreateSchemaSql() {
            std::to_string(kApplicationId) +
            "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
 }
+
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
 
 const char* const kMemoryOnly = "keeping every value in memory for this run";
 
@@ -73,6 +81,22 @@ std::string OneLine(const std::string& text) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fsys::exists(fsys::symlink_status(path, ec));
+}
+
+// The first "error code=N" in an integrity check's text: a step that failed to read.
+std::optional<int> CodeInVerdict(const std::string& verdict) {
+    static const std::string kMarker = "error code=";
+    const std::size_t at = verdict.find(kMarker);
+    if (at == std::string::npos) return std::nullopt;
+    int code = 0;
+    const char* first = verdict.data() + at + kMarker.size();
+    const auto [end, ec] = std::from_chars(first, verdict.data() + verdict.size(), code);
+    if (ec != std::errc() || end == first) return std::nullopt;
+    return code;
+}
+
+bool IsDamage(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 bool IsBusy(int rc) {
@@ -111,7 +135,7 @@ std::optional<std::string> MoveAside(const std::string& file, std::string& error
         error = ec.message();
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kSideSuffixes) {
         const std::string side = file + suffix;
         if (!Exists(side)) continue;
         fsys::rename(side, target + suffix, ec);
@@ -119,6 +143,47 @@ std::optional<std::string> MoveAside(const std::string& file, std::string& error
         if (ec) fsys::remove_all(side, ec);
     }
     return target;
+}
+
+std::vector<std::string> SideFilesPresent(const std::string& file) {
+    std::vector<std::string> present;
+    for (const char* suffix : kSideSuffixes)
+        if (Exists(file + suffix)) present.emplace_back(suffix);
+    return present;
+}
+
+// Whether a connection anywhere still has the file open: each one holds a read lock on the
+// shared-memory file's "dead man switch" byte while it lives.
+bool SomeoneUses(const std::string& file) {
+    constexpr off_t kDeadManSwitch = 128;
+    const int fd = open((file + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kDeadManSwitch;
+    lock.l_len = 1;
+    const bool taken = fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    close(fd);
+    return taken;
+}
+
+// A run that does not write the file leaves nothing beside it: side files SQLite made for
+// reading it take the file's permissions, and read-only ones would refuse every later
+// writer. Only empty journals no connection uses are removed, and only those that were not
+// there before this run.
+void RemoveSideFilesMadeSince(const std::string& file, const std::vector<std::string>& before) {
+    if (SomeoneUses(file)) return;
+    for (const char* suffix : kSideSuffixes) {
+        const std::string side = file + suffix;
+        if (std::find(before.begin(), before.end(), suffix) != before.end()) continue;
+        std::error_code ec;
+        const fsys::file_status status = fsys::symlink_status(side, ec);
+        if (ec || !fsys::is_regular_file(status)) continue;
+        const bool journal = std::string_view(suffix) != "-shm";
+        if (journal && fsys::file_size(side, ec) != 0) continue;
+        fsys::remove(side, ec);
+    }
 }
 
 } // namespace
@@ -167,6 +232,7 @@ void SqliteStore::OpenFile() {
         return;
     }
     const bool existed = Exists(file_);
+    const std::vector<std::string> sidesBefore = SideFilesPresent(file_);
     const std::optional<Problem> problem = Connect();
     if (!problem) return;
     Disconnect();
@@ -175,12 +241,14 @@ void SqliteStore::OpenFile() {
         "Store file " + Quoted(file_) + " could not be used (" + problem->reason + ")";
     if (!problem->moveAside) {
         // A good file behind a passing fault still gives the player their values.
-        if (existed && ConnectReadOnly()) {
+        const bool loaded = existed && ConnectReadOnly();
+        Disconnect(); // everything read is in memory now, and nothing is written back
+        RemoveSideFilesMadeSince(file_, sidesBefore);
+        if (loaded) {
             Log::Write(unusable + "; playing from what it holds, read-only, and keeping changes "
                                   "in memory for this run");
             return;
         }
-        Disconnect();
         Log::Write(unusable + "; left it as it is and " + kMemoryOnly);
         return;
     }
@@ -314,8 +382,11 @@ std::optional<SqliteStore::Problem> SqliteStore::CheckSchema(bool existed, bool&
     if (rc != SQLITE_ROW) return ProblemFrom(rc, true);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(rawCheck, 0));
     const std::string result = verdict ? verdict : "";
-    if (result != "ok") return Problem{"it is damaged: " + OneLine(result), true};
-    return std::nullopt;
+    if (result == "ok") return std::nullopt;
+    // The check words a page it could not read as a finding; only damage is a verdict.
+    if (const std::optional<int> code = CodeInVerdict(result); code && !IsDamage(*code))
+        return Problem{"it could not be read: " + OneLine(sqlite3_errstr(*code)), false};
+    return Problem{"it is damaged: " + OneLine(result), true};
 }
 
 std::optional<SqliteStore::Problem> SqliteStore::LoadValues() {

@@ -65,7 +65,7 @@ public:
 
     const std::string& file() const { return file_; }
     // True when the file could not be used at all and nothing reaches the disk.
-    bool inMemoryOnly() const { return db_ == nullptr; }
+    bool inMemoryOnly() const { return db_ == nullptr && !readOnly_; }
     // True when the file's values were loaded but nothing is written back to it.
     bool readOnly() const { return readOnly_; }
     // Writes held back because another program had the file locked.
