@@ -175,12 +175,13 @@ int RunApp(const Options& given) {
         if (!ApplyReplay(options.replay, options, replay)) return 2;
         setup.replay = std::move(replay);
     }
-    const std::string storeFile =
-        setup.replay ? std::string() : StoreFileIn(DataFolderFor(options));
+    // A replay plays on its own values, but what it writes must still spare the store.
+    const std::string playerStore = StoreFileIn(DataFolderFor(options));
+    const std::string storeFile = setup.replay ? std::string() : playerStore;
     for (const std::string* path : {&options.record, &options.logFile, &options.stats,
                                     &options.screenshot, &options.storeTrace}) {
         if (path->empty()) continue;
-        if (std::string why = OutputPathProblem(*path, storeFile); !why.empty()) {
+        if (std::string why = OutputPathProblem(*path, playerStore); !why.empty()) {
             std::cerr << "frying-station: " << why << "\n";
             return 2;
         }
