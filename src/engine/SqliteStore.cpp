@@ -186,6 +186,18 @@ void RemoveSideFilesMadeSince(const std::string& file, const std::vector<std::st
     }
 }
 
+std::optional<std::string> LinkProblemOf(const std::string& file) {
+    std::error_code ec;
+    const fsys::file_status status = fsys::symlink_status(file, ec);
+    if (ec || status.type() != fsys::file_type::symlink) return std::nullopt;
+    // Following a link to nothing would create the store wherever the link points.
+    const fsys::file_status target = fsys::status(file, ec);
+    if (!ec && fsys::is_regular_file(target)) return std::nullopt;
+    const fsys::path to = fsys::read_symlink(file, ec);
+    return "is a link to " + Quoted(ec ? std::string("?") : to.string()) +
+           ", which is not an existing file";
+}
+
 } // namespace
 
 void SqliteStore::DbCloser::operator()(sqlite3* db) const {
@@ -208,6 +220,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& file) {
     return store;
 }
 
+std::vector<StoredValue> SqliteStore::ReadValues(const std::string& file) {
+    if (!Exists(file) || LinkProblemOf(file)) return {};
+    SqliteStore reader(PassKey{}, file);
+    const std::vector<std::string> sidesBefore = SideFilesPresent(file);
+    const bool loaded = reader.ConnectReadOnly();
+    reader.Disconnect();
+    RemoveSideFilesMadeSince(file, sidesBefore);
+    return loaded ? reader.Snapshot() : std::vector<StoredValue>{};
+}
+
 SqliteStore::SqliteStore(PassKey, std::string file) : file_(std::move(file)) {
 }
 
@@ -227,7 +249,7 @@ void SqliteStore::OpenFile() {
     // When this fails the open below fails too, and says so in SQLite's words.
     if (!parent.empty()) fsys::create_directories(parent, ec);
 
-    if (const std::optional<std::string> link = LinkProblem()) {
+    if (const std::optional<std::string> link = LinkProblemOf(file_)) {
         Log::Write("Store file " + Quoted(file_) + " " + *link + "; " + kMemoryOnly);
         return;
     }
@@ -267,18 +289,6 @@ void SqliteStore::OpenFile() {
     Disconnect();
     Log::Write(moved + " but a fresh store could not be made there (" + again->reason + "); " +
                kMemoryOnly);
-}
-
-std::optional<std::string> SqliteStore::LinkProblem() const {
-    std::error_code ec;
-    const fsys::file_status status = fsys::symlink_status(file_, ec);
-    if (ec || status.type() != fsys::file_type::symlink) return std::nullopt;
-    // Following a link to nothing would create the store wherever the link points.
-    const fsys::file_status target = fsys::status(file_, ec);
-    if (!ec && fsys::is_regular_file(target)) return std::nullopt;
-    const fsys::path to = fsys::read_symlink(file_, ec);
-    return "is a link to " + Quoted(ec ? std::string("?") : to.string()) +
-           ", which is not an existing file";
 }
 
 std::optional<SqliteStore::Problem> SqliteStore::Connect() {

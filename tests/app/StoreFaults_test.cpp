@@ -86,7 +86,7 @@ TEST(StoreOnAFailingDisk, AnyFailedReadAtStartLeavesTheStoreWhereItIsWithOneLine
             if (reads.find('-') == std::string::npos) ++singleReadsThatFailed;
         }
         EXPECT_EQ(FolderNames(folder / "data"), std::vector<std::string>{"store.db"});
-        EXPECT_EQ(ReadWholeFile(file), before) << "untouched";
+        EXPECT_TRUE(ReadWholeFile(file) == before) << "the store was written";
     }
     EXPECT_GE(singleReadsThatFailed, 4) << "the check's own reads were among those failed";
     EXPECT_LT(singleReadsThatFailed, 40) << "every read of the start was tried";
