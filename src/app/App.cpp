@@ -90,9 +90,9 @@ bool ApplyReplay(const std::string& path, Options& options, ReplayFile& replay) 
     return true;
 }
 
-std::unique_ptr<KeyValueStore> StoreFromReplay(const ReplayFile& replay) {
+std::unique_ptr<KeyValueStore> StoreHolding(const std::vector<StoredValue>& values) {
     auto store = std::make_unique<MemoryStore>();
-    for (const auto& v : replay.values) {
+    for (const auto& v : values) {
         if (const int* i = std::get_if<int>(&v.value))
             store->SetInt(v.key, *i);
         else
@@ -101,12 +101,22 @@ std::unique_ptr<KeyValueStore> StoreFromReplay(const ReplayFile& replay) {
     return store;
 }
 
+bool PlaysOnACopy(const Options& options) {
+    return options.dataDir.empty() &&
+           (options.autoplay || options.monkey || options.soakSeconds > 0);
+}
+
 // The run's store: the player's own, or a replay's values; null (with a line on stderr)
 // when the asked-for trace of it cannot be written.
 std::unique_ptr<KeyValueStore> OpenStore(const RunSetup& setup, const std::string& storeFile) {
     std::unique_ptr<KeyValueStore> store;
     if (setup.replay) {
-        store = StoreFromReplay(*setup.replay); // never the player's own scores
+        store = StoreHolding(setup.replay->values); // never the player's own scores
+    } else if (PlaysOnACopy(setup.options)) {
+        // A demo or a storm must not push the player's names out or flip their settings.
+        store = StoreHolding(SqliteStore::ReadValues(storeFile));
+        Log::Write("Playing on a copy of the player's store in memory: --autoplay, --monkey and "
+                   "--soak save nothing without --data-dir");
     } else {
         store = SqliteStore::Open(storeFile);
     }
@@ -175,12 +185,13 @@ int RunApp(const Options& given) {
         if (!ApplyReplay(options.replay, options, replay)) return 2;
         setup.replay = std::move(replay);
     }
-    const std::string storeFile =
-        setup.replay ? std::string() : StoreFileIn(DataFolderFor(options));
+    // A replay plays on its own values, but what it writes must still spare the store.
+    const std::string playerStore = StoreFileIn(DataFolderFor(options));
+    const std::string storeFile = setup.replay ? std::string() : playerStore;
     for (const std::string* path : {&options.record, &options.logFile, &options.stats,
                                     &options.screenshot, &options.storeTrace}) {
         if (path->empty()) continue;
-        if (std::string why = OutputPathProblem(*path, storeFile); !why.empty()) {
+        if (std::string why = OutputPathProblem(*path, playerStore); !why.empty()) {
             std::cerr << "frying-station: " << why << "\n";
             return 2;
         }

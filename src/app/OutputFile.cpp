@@ -56,10 +56,19 @@ std::string OutputPathProblem(const std::string& path, const std::string& storeF
     if (kind != 0 && kind != S_IFREG)
         return Escaped(path) + " is " + KindName(kind) + "; the game writes only a regular file";
     if (storeFile.empty()) return "";
+    // By name for a side file SQLite has yet to make; by device and inode for another name
+    // of the same file (a hard link, a folder reached two ways).
     const std::string target = Resolved(path);
     const std::string store = Resolved(storeFile);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    struct stat out {};
+    const bool exists = stat(path.c_str(), &out) == 0;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         if (target == store + suffix) return Escaped(path) + " is the game's store";
+        struct stat side {};
+        if (exists && stat((storeFile + suffix).c_str(), &side) == 0 && side.st_dev == out.st_dev &&
+            side.st_ino == out.st_ino)
+            return Escaped(path) + " is the game's store (another name for the same file)";
+    }
     return "";
 }
 

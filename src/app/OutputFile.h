@@ -14,7 +14,8 @@
 namespace fs {
 
 // Empty when the game may write path: it is a regular file or a new name, and neither the
-// store file (empty: there is none) nor one of its side files.
+// store file (empty: there is none) nor one of its side files, by name or as the same
+// file on disk (a hard link).
 std::string OutputPathProblem(const std::string& path, const std::string& storeFile);
 
 // Writes "<path>.part" beside it and renames it over path, only while path is still a

@@ -6,11 +6,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs {
 
@@ -41,6 +47,8 @@ std::string CreateSchemaSql() {
            std::to_string(kApplicationId) +
            "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
 }
+
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
 
 const char* const kMemoryOnly = "keeping every value in memory for this run";
 
@@ -74,6 +82,22 @@ std::string OneLine(const std::string& text) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fsys::exists(fsys::symlink_status(path, ec));
+}
+
+// The first "error code=N" in an integrity check's text: a step that failed to read.
+std::optional<int> CodeInVerdict(const std::string& verdict) {
+    static const std::string kMarker = "error code=";
+    const std::size_t at = verdict.find(kMarker);
+    if (at == std::string::npos) return std::nullopt;
+    int code = 0;
+    const char* first = verdict.data() + at + kMarker.size();
+    const auto [end, ec] = std::from_chars(first, verdict.data() + verdict.size(), code);
+    if (ec != std::errc() || end == first) return std::nullopt;
+    return code;
+}
+
+bool IsDamage(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 bool IsBusy(int rc) {
@@ -110,7 +134,7 @@ std::optional<std::string> MoveAside(const std::string& file, std::string& error
         error = ec.message();
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kSideSuffixes) {
         const std::string side = file + suffix;
         if (!Exists(side)) continue;
         fsys::rename(side, target + suffix, ec);
@@ -118,6 +142,59 @@ std::optional<std::string> MoveAside(const std::string& file, std::string& error
         if (ec) fsys::remove_all(side, ec);
     }
     return target;
+}
+
+std::vector<std::string> SideFilesPresent(const std::string& file) {
+    std::vector<std::string> present;
+    for (const char* suffix : kSideSuffixes)
+        if (Exists(file + suffix)) present.emplace_back(suffix);
+    return present;
+}
+
+// Whether a connection anywhere still has the file open: each one holds a read lock on the
+// shared-memory file's "dead man switch" byte while it lives.
+bool SomeoneUses(const std::string& file) {
+    constexpr off_t kDeadManSwitch = 128;
+    const int fd = open((file + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kDeadManSwitch;
+    lock.l_len = 1;
+    const bool taken = fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    close(fd);
+    return taken;
+}
+
+// A run that does not write the file leaves nothing beside it: side files SQLite made for
+// reading it take the file's permissions, and read-only ones would refuse every later
+// writer. Only empty journals no connection uses are removed, and only those that were not
+// there before this run.
+void RemoveSideFilesMadeSince(const std::string& file, const std::vector<std::string>& before) {
+    if (SomeoneUses(file)) return;
+    for (const char* suffix : kSideSuffixes) {
+        const std::string side = file + suffix;
+        if (std::find(before.begin(), before.end(), suffix) != before.end()) continue;
+        std::error_code ec;
+        const fsys::file_status status = fsys::symlink_status(side, ec);
+        if (ec || !fsys::is_regular_file(status)) continue;
+        const bool journal = std::string_view(suffix) != "-shm";
+        if (journal && fsys::file_size(side, ec) != 0) continue;
+        fsys::remove(side, ec);
+    }
+}
+
+std::optional<std::string> LinkProblemOf(const std::string& file) {
+    std::error_code ec;
+    const fsys::file_status status = fsys::symlink_status(file, ec);
+    if (ec || status.type() != fsys::file_type::symlink) return std::nullopt;
+    // Following a link to nothing would create the store wherever the link points.
+    const fsys::file_status target = fsys::status(file, ec);
+    if (!ec && fsys::is_regular_file(target)) return std::nullopt;
+    const fsys::path to = fsys::read_symlink(file, ec);
+    return "is a link to " + Quoted(ec ? std::string("?") : to.string()) +
+           ", which is not an existing file";
 }
 
 } // namespace
@@ -142,6 +219,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& file) {
     return store;
 }
 
+std::vector<StoredValue> SqliteStore::ReadValues(const std::string& file) {
+    if (!Exists(file) || LinkProblemOf(file)) return {};
+    SqliteStore reader(PassKey{}, file);
+    const std::vector<std::string> sidesBefore = SideFilesPresent(file);
+    const bool loaded = reader.ConnectReadOnly();
+    reader.Disconnect();
+    RemoveSideFilesMadeSince(file, sidesBefore);
+    return loaded ? reader.Snapshot() : std::vector<StoredValue>{};
+}
+
 SqliteStore::SqliteStore(PassKey, std::string file) : file_(std::move(file)) {
 }
 
@@ -161,11 +248,12 @@ void SqliteStore::OpenFile() {
     // When this fails the open below fails too, and says so in SQLite's words.
     if (!parent.empty()) fsys::create_directories(parent, ec);
 
-    if (const std::optional<std::string> link = LinkProblem()) {
+    if (const std::optional<std::string> link = LinkProblemOf(file_)) {
         Log::Write("Store file " + Quoted(file_) + " " + *link + "; " + kMemoryOnly);
         return;
     }
     const bool existed = Exists(file_);
+    const std::vector<std::string> sidesBefore = SideFilesPresent(file_);
     const std::optional<Problem> problem = Connect();
     if (!problem) return;
     Disconnect();
@@ -174,12 +262,14 @@ void SqliteStore::OpenFile() {
         "Store file " + Quoted(file_) + " could not be used (" + problem->reason + ")";
     if (!problem->moveAside) {
         // A good file behind a passing fault still gives the player their values.
-        if (existed && ConnectReadOnly()) {
+        const bool loaded = existed && ConnectReadOnly();
+        Disconnect(); // everything read is in memory now, and nothing is written back
+        RemoveSideFilesMadeSince(file_, sidesBefore);
+        if (loaded) {
             Log::Write(unusable + "; playing from what it holds, read-only, and keeping changes "
                                   "in memory for this run");
             return;
         }
-        Disconnect();
         Log::Write(unusable + "; left it as it is and " + kMemoryOnly);
         return;
     }
@@ -198,18 +288,6 @@ void SqliteStore::OpenFile() {
     Disconnect();
     Log::Write(moved + " but a fresh store could not be made there (" + again->reason + "); " +
                kMemoryOnly);
-}
-
-std::optional<std::string> SqliteStore::LinkProblem() const {
-    std::error_code ec;
-    const fsys::file_status status = fsys::symlink_status(file_, ec);
-    if (ec || status.type() != fsys::file_type::symlink) return std::nullopt;
-    // Following a link to nothing would create the store wherever the link points.
-    const fsys::file_status target = fsys::status(file_, ec);
-    if (!ec && fsys::is_regular_file(target)) return std::nullopt;
-    const fsys::path to = fsys::read_symlink(file_, ec);
-    return "is a link to " + Quoted(ec ? std::string("?") : to.string()) +
-           ", which is not an existing file";
 }
 
 std::optional<SqliteStore::Problem> SqliteStore::Connect() {
@@ -313,8 +391,11 @@ std::optional<SqliteStore::Problem> SqliteStore::CheckSchema(bool existed, bool&
     if (rc != SQLITE_ROW) return ProblemFrom(rc, true);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(rawCheck, 0));
     const std::string result = verdict ? verdict : "";
-    if (result != "ok") return Problem{"it is damaged: " + OneLine(result), true};
-    return std::nullopt;
+    if (result == "ok") return std::nullopt;
+    // The check words a page it could not read as a finding; only damage is a verdict.
+    if (const std::optional<int> code = CodeInVerdict(result); code && !IsDamage(*code))
+        return Problem{"it could not be read: " + OneLine(sqlite3_errstr(*code)), false};
+    return Problem{"it is damaged: " + OneLine(result), true};
 }
 
 std::optional<SqliteStore::Problem> SqliteStore::LoadValues() {

@@ -46,6 +46,10 @@ public:
     // whatever is wrong with the file is logged and the game still gets a store.
     [[nodiscard]] static std::unique_ptr<SqliteStore> Open(const std::string& file);
 
+    // The values in the file as they stand, for a run that must not change it: nothing is
+    // created, moved or left beside it; a file that cannot be read gives none.
+    [[nodiscard]] static std::vector<StoredValue> ReadValues(const std::string& file);
+
     SqliteStore(PassKey, std::string file);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -65,7 +69,7 @@ public:
 
     const std::string& file() const { return file_; }
     // True when the file could not be used at all and nothing reaches the disk.
-    bool inMemoryOnly() const { return db_ == nullptr; }
+    bool inMemoryOnly() const { return db_ == nullptr && !readOnly_; }
     // True when the file's values were loaded but nothing is written back to it.
     bool readOnly() const { return readOnly_; }
     // Writes held back because another program had the file locked.
@@ -95,7 +99,6 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     void OpenFile();
-    std::optional<std::string> LinkProblem() const;
     std::optional<Problem> Connect();
     bool ConnectReadOnly();
     std::optional<Problem> CheckSchema(bool existed, bool& fresh);

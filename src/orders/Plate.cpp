@@ -129,6 +129,7 @@ void Plate::AddFood(Food* food) {
 
 bool Plate::CheckIfFoodCanBeThrown() {
     if (Game::gameplayPaused) return false;
+    if (const PlateManager* pm = plateManager.get(); pm && pm->gameOver()) return false;
     Food* food = Game::GetSelectedFood().get();
     if (!food) return false;
     if (!food->ThrowToPlate(this)) return false;

@@ -71,6 +71,7 @@ void PlateManager::CreateNewPlate() {
     if (!IsSlotEmpty(kEntrySlot)) {
         Log::Write("GAME OVER");
         nextPlateTimer = 0;
+        gameOver_ = true;
         Game::GameEnded();
         return;
     }
@@ -140,6 +141,11 @@ void PlateManager::CreateFoodsForNewPlate(Plate* plate) {
 
 void PlateManager::NewPlateCompleted(std::int32_t slotIndex, std::int32_t totalPrice,
                                      float finalPlateScore) {
+    if (gameOver_) {
+        FreeSlot(slotIndex);
+        Log::Write("Plate completed after the game was over: not counted");
+        return;
+    }
     Adventure::AddToCredit(totalPrice); // in every mode; shown in adventure games only
     completedPlatesCount = completedPlatesCount + 1;
     ShowCounter();
@@ -164,6 +170,7 @@ void PlateManager::ClearAllPlates() {
         }
     }
     spawnedPlatesCount = 0;
+    gameOver_ = false;
     nextPlateTimer = 2;
     completedPlatesCount = 0;
     ShowCounter();

@@ -54,6 +54,9 @@ public:
     void ShiftSlotState(std::int32_t slotIndex);
     void FreeSlot(std::int32_t index);
     Vector3 GetPlateVanishPoint() const;
+    // From the game over until the rail is cleared: the end panel shows the final score,
+    // so a food still flying to a plate then serves nothing, counts nothing and pays nothing.
+    bool gameOver() const { return gameOver_; }
 
     void Start() override;
     void Update() override;
@@ -64,6 +67,8 @@ private:
     PlateSlot* Slot(std::int32_t index);
     const PlateSlot* Slot(std::int32_t index) const;
     void ShowCounter();
+
+    bool gameOver_ = false;
 };
 
 } // namespace fs

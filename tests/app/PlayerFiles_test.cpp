@@ -1,6 +1,7 @@
 // The game run on files the player names: what it refuses before it starts, what a failed
 // write costs, and that a replay from anywhere is read with bounds.
 #include "app/ReplayFile.h"
+#include "engine/SqliteStore.h"
 
 #include "common/ChildProcess.h"
 #include "common/TempFolder.h"
@@ -66,6 +67,33 @@ const RunCase kRunCases[] = {
     {"RecordOntoTheStore",
      [](const TempFolder& t) {
          return std::vector<std::string>{"--record", t / "data/store.db"};
+     },
+     2, "is the game's store", true},
+    {"LogIntoAHardLinkToTheStore",
+     [](const TempFolder& t) {
+         SqliteStore::Open(t / "data/store.db")->SetInt("k", 1);
+         fsys::create_hard_link(t / "data/store.db", t / "notes.txt");
+         return std::vector<std::string>{"--log", t / "notes.txt"};
+     },
+     2, "is the game's store", true},
+    {"RecordOverAHardLinkToTheJournal",
+     [](const TempFolder& t) {
+         std::ofstream(t / "victim") << "kept";
+         fsys::create_directories(t / "data");
+         fsys::create_hard_link(t / "victim", t / "data/store.db-journal");
+         return std::vector<std::string>{"--record", t / "victim"};
+     },
+     2, "is the game's store", true},
+    {"ReplayWithStatsOntoTheStore",
+     [](const TempFolder& t) {
+         return std::vector<std::string>{"--replay", RecordedReplayWith(t, ""), "--stats",
+                                         t / "data/store.db"};
+     },
+     2, "is the game's store", true},
+    {"ReplayWithTraceOntoTheStoresWal",
+     [](const TempFolder& t) {
+         return std::vector<std::string>{"--replay", RecordedReplayWith(t, ""), "--store-trace",
+                                         t / "data/store.db-wal"};
      },
      2, "is the game's store", true},
     {"LogIntoAFolder",

@@ -1,7 +1,10 @@
 #include "adventure/Adventure.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/EndGameUI.h"
+#include "game/Game.h"
 #include "game/GameStats.h"
+#include "orders/Plate.h"
 #include "support/KitchenHarness.h"
 
 namespace fs {
@@ -267,6 +270,43 @@ TEST_F(PlateManagerTest, AFullRailEndsTheGameOnceAndStopsTheCountdown) {
     EXPECT_EQ(log.Count("GAME OVER"), 1);
     EXPECT_EQ(Rail().spawnedPlatesCount, 5);
     EXPECT_EQ(GameStats::GetPlatesCount(), 0);
+}
+
+// The kitchen runs on behind the end panel: a food already flying to a plate lands there,
+// but the score the panel shows is the one the name entry keeps.
+TEST_F(PlateManagerTest, AfterTheGameOverAPlateFilledServesCountsAndPaysNothing) {
+    ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 60), 0);
+    const std::int32_t score = GameStats::GetFinalScore();
+    const std::int32_t credit = Adventure::credit;
+    const UIText* shown = Game::instance->endGameUIPanel->textFinalScore.get();
+    ASSERT_NE(shown, nullptr);
+    const std::string shownScore = shown->text;
+
+    Plate* plate = Plates().front();
+    const std::vector<FoodID> wanted = plate->requiredFoods;
+    for (const FoodID id : wanted)
+        plate->AddFood(&NewFood(id));
+    ASSERT_TRUE(plate->IsCompleted());
+    EXPECT_FALSE(log.ContainsPrefix("Completed plate, score: "));
+    EXPECT_EQ(Rail().completedPlatesCount, 0);
+    EXPECT_EQ(GameStats::GetPlatesCount(), 0);
+    EXPECT_EQ(GameStats::GetFinalScore(), score);
+    EXPECT_EQ(Adventure::credit, credit);
+    EXPECT_EQ(shown->text, shownScore);
+
+    // Nor does a food thrown now reach a plate, paused or not.
+    Game::gameplayPaused = false;
+    Food& late = NewFood(Plates().back()->requiredFoods.front());
+    Game::FoodSelected(&late);
+    EXPECT_FALSE(Plates().back()->CheckIfFoodCanBeThrown());
+
+    // The next game counts again.
+    Game::GoToMenu();
+    StartGame("classic");
+    Plate* next = Plates().front();
+    for (const FoodID id : std::vector<FoodID>(next->requiredFoods))
+        next->AddFood(&NewFood(id));
+    EXPECT_EQ(GameStats::GetPlatesCount(), 1);
 }
 
 } // namespace
