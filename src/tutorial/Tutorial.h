@@ -30,7 +30,8 @@ class PlateManager;
 class Tutorial : public Behaviour {
 public:
     static Ref<Tutorial> instance;
-    static bool isOn;
+    // The play gate's flag (play/PlayGate.h): the tutorial has the kitchen.
+    static bool& isOn;
 
     // Scene settings: the regular tutorial's panels and the pointing hand.
     Ref<GameObject> PanelShowPlate;
