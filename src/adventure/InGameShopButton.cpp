@@ -15,7 +15,9 @@ void InGameShopButton::ShopButtonPressed() {
 
 void InGameShopButton::ShopButtonReleased() {
     const AdventureShop* shop = adventureShop.get();
-    if (PlayGate::Paused() || PlayGate::Scripted() || (shop && shop->opened)) return;
+    const bool invited = PlayGate::Invited(PlayInvite::ShopButton);
+    if ((!invited && (PlayGate::Paused() || PlayGate::Scripted())) || (shop && shop->opened))
+        return;
     ShopButtonPressed();
 }
 

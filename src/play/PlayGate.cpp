@@ -6,6 +6,7 @@ bool PlayGate::paused = false;
 bool PlayGate::tutorialHasKitchen = false;
 bool PlayGate::helperScreenHasKitchen = false;
 std::uint8_t PlayGate::playHolds = 0;
+PlayInvite PlayGate::invited = PlayInvite::Nothing;
 
 namespace {
 std::uint8_t Bit(PlayHolder holder) {
@@ -47,6 +48,7 @@ void PlayGate::Reset() {
     paused = false;
     tutorialHasKitchen = false;
     helperScreenHasKitchen = false;
+    invited = PlayInvite::Nothing;
 }
 
 } // namespace fs

@@ -22,6 +22,8 @@
 namespace fs {
 
 enum class PlayHolder : std::uint8_t { PausePanel, Shop, HelperChef, Tutorial, GameEnd };
+// A control the tutorial's hand points at and lets the player press through its hold.
+enum class PlayInvite : std::uint8_t { Nothing, ShopButton };
 
 class PlayGate {
 public:
@@ -48,6 +50,10 @@ public:
         return !tutorialHasKitchen && !paused && !helperScreenHasKitchen;
     }
 
+    // The tutorial asks the player to press what its hand points at; Nothing takes it back.
+    static void Invite(PlayInvite control) { invited = control; }
+    static bool Invited(PlayInvite control) { return invited == control; }
+
     static void Reset();
 
     // The flags the game's names refer to (see the top of this file).
@@ -57,6 +63,7 @@ public:
 
 private:
     static std::uint8_t playHolds;
+    static PlayInvite invited;
 };
 
 } // namespace fs

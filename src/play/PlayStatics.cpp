@@ -4,8 +4,8 @@
 
 namespace fs {
 
-// PlayGate::paused, PlayGate::tutorialHasKitchen, PlayGate::helperScreenHasKitchen and
-// PlayGate::playHolds all go back to false and empty.
+// PlayGate::paused, PlayGate::tutorialHasKitchen, PlayGate::helperScreenHasKitchen,
+// PlayGate::playHolds and PlayGate::invited all go back to false, empty and nothing.
 void ResetPlayStatics() {
     PlayGate::Reset();
 }

@@ -15,6 +15,8 @@
 #include "orders/PlateManager.h"
 #include "play/PlayGate.h"
 
+#include <algorithm>
+
 namespace fs {
 
 Ref<Tutorial> Tutorial::instance;
@@ -50,8 +52,8 @@ void Tutorial::Skip() {
     Engine::Current().store().SetInt(Adventure::isEnabled ? kAdventureKey : kRegularKey, 1);
     // The tutorial opened the shop, not the player: skipped, it takes the shop with it and
     // the player is back in a running kitchen.
-    if (const InGameShopButton* b = ShopButton.get())
-        if (AdventureShop* shop = b->adventureShop.get(); shop && shop->opened) shop->ResumeGame();
+    if (const InGameShopButton* b = ShopButton.get(); b && ShopOpen())
+        if (AdventureShop* shop = b->adventureShop.get()) shop->ResumeGame();
     ClearState();
 }
 
@@ -67,6 +69,7 @@ void Tutorial::ClearState() {
     // the next tutorial ignored, and the player stuck on its first panel.
     waiting_ = false;
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    PlayGate::Invite(PlayInvite::Nothing);
     StopRoutine(routine_);
     routine_ = {};
 }
@@ -211,17 +214,24 @@ Routine Tutorial::AdventureRoutine() {
     if (const InGameShopButton* b = ShopButton.get()) PointHandAt(b->gameObject());
     Show(Hand, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
-    co_await WaitForStep(4);
+    // The hand asks for a press on Shop: that press opens it, as Continue does.
+    PlayGate::Invite(PlayInvite::ShopButton);
+    co_await WaitUntil([this] { return step_ >= 4 || ShopOpen(); });
+    PlayGate::Invite(PlayInvite::Nothing);
+    step_ = std::max(step_, 4);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(Hand, false);
-    if (InGameShopButton* b = ShopButton.get()) b->ShopButtonPressed();
+    if (InGameShopButton* b = ShopButton.get(); b && !ShopOpen()) b->ShopButtonPressed();
     Show(PanelShop, false);
     Show(PanelInShop, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
-    co_await WaitForStep(5);
+    // Closing the shop, by whatever way, is the last Continue: the kitchen must not run
+    // under a card that still speaks of the shop.
+    co_await WaitUntil([this] { return step_ >= 5 || !ShopOpen(); });
+    step_ = std::max(step_, 5);
 
-    // The shop stays open and keeps the game paused until the player closes it.
+    // An open shop keeps the game paused until the player closes it.
     Show(PanelInShop, false);
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(kAdventureKey, 1);
@@ -242,6 +252,12 @@ void Tutorial::PointHandAt(const GameObject& target) {
             at = Screen::ScreenToWorld(canvas->CanvasToScreen(edge, screen));
         }
     hand->transform.SetPosition({at.x, at.y, hand->transform.position().z});
+}
+
+bool Tutorial::ShopOpen() const {
+    const InGameShopButton* b = ShopButton.get();
+    const AdventureShop* shop = b ? b->adventureShop.get() : nullptr;
+    return shop && shop->opened;
 }
 
 Pan* Tutorial::TutorialPan() const {
