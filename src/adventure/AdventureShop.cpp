@@ -6,17 +6,19 @@
 #include "engine/Log.h"
 #include "game/Game.h"
 #include "kitchen/GasCooker.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
 void AdventureShop::OnEnable() {
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Shop);
     opened = true;
 }
 
 void AdventureShop::OnDisable() {
-    // Whatever paused the game before, closing the shop lets it run.
-    Game::gameplayPaused = false;
+    // A pause held before the shop opened ends with it: only the shop button opens it, and
+    // that works only while nothing holds play; a running tutorial keeps its own hold.
+    PlayGate::ReleasePlay(PlayHolder::Shop);
     opened = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include "adventure/AdventureShop.h"
 #include "game/Game.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
@@ -15,7 +15,9 @@ void InGameShopButton::ShopButtonPressed() {
 
 void InGameShopButton::ShopButtonReleased() {
     const AdventureShop* shop = adventureShop.get();
-    if (Game::gameplayPaused || Tutorial::isOn || (shop && shop->opened)) return;
+    const bool invited = PlayGate::Invited(PlayInvite::ShopButton);
+    if ((!invited && (PlayGate::Paused() || PlayGate::Scripted())) || (shop && shop->opened))
+        return;
     ShopButtonPressed();
 }
 

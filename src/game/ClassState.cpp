@@ -7,6 +7,7 @@
 #include "helpchef/HelpChefStatics.h"
 #include "kitchen/KitchenStatics.h"
 #include "orders/OrdersStatics.h"
+#include "play/PlayStatics.h"
 #include "scores/ScoresStatics.h"
 #include "social/SocialStatics.h"
 #include "tutorial/TutorialStatics.h"
@@ -14,6 +15,7 @@
 namespace fs {
 
 void ResetClassState() {
+    ResetPlayStatics();
     ResetGameStatics();
     ResetKitchenStatics();
     ResetOrdersStatics();

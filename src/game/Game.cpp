@@ -12,13 +12,14 @@
 #include "kitchen/Pantry.h"
 #include "localization/LanguageManager.h"
 #include "orders/PlateManager.h"
+#include "play/PlayGate.h"
 
 #include <stdexcept>
 
 namespace fs {
 
 Ref<Game> Game::instance;
-bool Game::gameplayPaused = false;
+bool& Game::gameplayPaused = PlayGate::paused;
 Event<bool> Game::quitToMenuEvent;
 Event<Food*> Game::foodSelectEvent;
 Event<> Game::onGameEnded;
@@ -98,17 +99,20 @@ void Game::StartNewGame(bool adventureMode) {
         GasCooker::SetupAdventurePans();
     else
         GasCooker::SetupRegularPans();
-    gameplayPaused = false;
+    PlayGate::ReleaseAllPlay();
     onGameStarted.Raise();
 }
 
 void Game::GameEnded() {
     ComputeFinalStats();
-    gameplayPaused = true;
+    // Play stands still while the end is announced; once every listener has heard it, the
+    // kitchen runs on behind the end panel (no order comes: the rail's timer has stopped).
+    PlayGate::HoldPlay(PlayHolder::GameEnd);
     if (Game* g = instance.get())
         if (auto* panel = g->endGameUIPanel.get()) panel->Enable(true);
     GameSounds::PlayGameOverSound();
     onGameEnded.Raise();
+    PlayGate::ReleasePlay(PlayHolder::GameEnd);
 }
 
 void Game::ComputeFinalStats() {

@@ -38,8 +38,9 @@ public:
     MotionSwitchRead reducedMotionRead;
 
     static Ref<Game> instance;
-    // While set, every per-frame game activity and every kitchen touch is ignored.
-    static bool gameplayPaused;
+    // While set, every per-frame game activity and every kitchen touch is ignored. It is
+    // the play gate's flag (play/PlayGate.h): set while any holder holds play.
+    static bool& gameplayPaused;
     static Event<bool> quitToMenuEvent;
     static Event<Food*> foodSelectEvent;
     static Event<> onGameEnded;

@@ -4,26 +4,25 @@
 #include "game/EndGameUI.h"
 #include "game/Game.h"
 #include "game/TapToDeselect.h"
-#include "helpchef/CookHelpScreen.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
 void InGameUI::PauseGamePressed() {
-    if (CookHelpScreen::IsVisible || Tutorial::isOn) return;
+    if (PlayGate::HelperScreenUp() || PlayGate::Scripted()) return;
     if (GameObject* panel = gamePausedPanelObj.get()) panel->SetActive(true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::PausePanel);
 }
 
 void InGameUI::ResumeGame() {
-    if (Tutorial::isOn) return;
+    if (PlayGate::Scripted()) return;
     if (GameObject* panel = gamePausedPanelObj.get()) panel->SetActive(false);
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::PausePanel);
 }
 
 void InGameUI::QuitToMenuPressed() {
     if (GameObject* panel = gamePausedPanelObj.get()) panel->SetActive(false);
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::PausePanel);
     Game::GameEnded();
     Game::GoToMenu();
 }
@@ -34,7 +33,7 @@ bool InGameUI::PanelShown() const {
 }
 
 bool InGameUI::Covered() const {
-    if (Game::gameplayPaused) return true;
+    if (PlayGate::Paused()) return true;
     const Game* game = Game::instance.get();
     const EndGameUI* end = game ? game->endGameUIPanel.get() : nullptr;
     return end && end->gameObject().activeInHierarchy();

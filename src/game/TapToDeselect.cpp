@@ -2,20 +2,19 @@
 
 #include "engine/Input.h"
 #include "game/Game.h"
-#include "helpchef/CookHelpScreen.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
 bool TapToDeselect::ClearSelection() {
-    if (Tutorial::isOn || !Game::GetSelectedFood()) return false;
+    if (PlayGate::Scripted() || !Game::GetSelectedFood()) return false;
     Game::FoodSelected(nullptr);
     return true;
 }
 
 void TapToDeselect::Update() {
     // Paused or behind the helper chef's screen, the kitchen takes no touch at all.
-    if (!Input::pressedNothing() || Game::gameplayPaused || CookHelpScreen::IsVisible) return;
+    if (!Input::pressedNothing() || PlayGate::Paused() || PlayGate::HelperScreenUp()) return;
     ClearSelection();
 }
 

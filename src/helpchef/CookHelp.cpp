@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/Game.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
@@ -16,7 +16,7 @@ void CookHelp::Awake() {
 }
 
 void CookHelp::Update() {
-    if (!gameStarted || Game::gameplayPaused) return;
+    if (!gameStarted || PlayGate::Paused()) return;
     showUpTimer = showUpTimer + gameObject().world().deltaTime();
     if (!teaseShown && showUpTimer >= teaseTime) {
         teaseShown = true;
@@ -60,9 +60,9 @@ void CookHelp::ShowCook(bool on) {
 
 void CookHelp::CookPressed() {
     // The tutorial owns the pause flag while it runs; the chef would take it from under it.
-    if (Tutorial::isOn) return;
+    if (PlayGate::Scripted()) return;
     Log::Write("Cook Help pressed");
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::HelperChef);
     ShowCookHelpScreen();
 }
 

@@ -4,12 +4,13 @@
 #include "game/Game.h"
 #include "helpchef/CookHelp.h"
 #include "orders/Plate.h"
+#include "play/PlayGate.h"
 
 #include <cmath>
 
 namespace fs {
 
-bool CookHelpScreen::IsVisible = false;
+bool& CookHelpScreen::IsVisible = PlayGate::helperScreenHasKitchen;
 Ref<Plate> CookHelpScreen::plateToRemove;
 float CookHelpScreen::timeCounter = 0;
 
@@ -38,8 +39,8 @@ void CookHelpScreen::SetButtonAlpha(float alpha) {
 
 void CookHelpScreen::OnEnable() {
     if (GameObject* overlay = gameOverlayObj.get()) overlay->SetActive(true);
-    IsVisible = true;
-    Game::gameplayPaused = true;
+    PlayGate::TakeKitchen(PlayHolder::HelperChef);
+    PlayGate::HoldPlay(PlayHolder::HelperChef);
 }
 
 void CookHelpScreen::Update() {
@@ -67,8 +68,8 @@ void CookHelpScreen::HideCookHelpScreen() {
     plateToRemove = nullptr;
     SetButtonAlpha(1);
     if (GameObject* overlay = gameOverlayObj.get()) overlay->SetActive(false);
-    IsVisible = false;
-    Game::gameplayPaused = false;
+    PlayGate::GiveKitchenBack(PlayHolder::HelperChef);
+    PlayGate::ReleasePlay(PlayHolder::HelperChef);
     gameObject().SetActive(false);
 }
 
@@ -81,7 +82,8 @@ void CookHelpScreen::OnDisable() {
     plateToRemove = nullptr;
     SetButtonAlpha(1);
     if (GameObject* overlay = gameOverlayObj.get()) overlay->SetActive(false);
-    IsVisible = false;
+    PlayGate::GiveKitchenBack(PlayHolder::HelperChef);
+    PlayGate::ReleasePlay(PlayHolder::HelperChef);
     gameObject().SetActive(false);
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr float kHalfTurn = 1.5707964f;
 
     Ref<GameObject> gameOverlayObj;
-    static bool IsVisible;
+    // The play gate's flag (play/PlayGate.h): the screen has the kitchen.
+    static bool& IsVisible;
     static Ref<Plate> plateToRemove;
     Ref<CookHelp> help;
     Ref<UIImage> removeButtonImage;

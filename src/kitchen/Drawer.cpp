@@ -1,7 +1,7 @@
 #include "kitchen/Drawer.h"
 
-#include "game/Game.h"
 #include "kitchen/DrawerGroup.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
@@ -18,7 +18,7 @@ void Drawer::Close() {
 }
 
 void Drawer::OnPointerDown() {
-    if (Game::gameplayPaused) return;
+    if (PlayGate::Paused()) return;
     if (DrawerGroup* g = group.get()) g->Select(this);
 }
 

@@ -7,14 +7,13 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/Relaxed.h"
-#include "helpchef/CookHelpScreen.h"
 #include "kitchen/FoodGenerator.h"
 #include "kitchen/Pan.h"
 #include "kitchen/Pantry.h"
 #include "kitchen/Trash.h"
 #include "localization/LanguageManager.h"
 #include "orders/Plate.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 #include <algorithm>
 
@@ -140,7 +139,7 @@ void Food::SetState(FoodState newState) {
 }
 
 void Food::Update() {
-    if (Game::gameplayPaused) return;
+    if (PlayGate::Paused()) return;
     const float dt = Time::deltaTime();
     switch (state) {
     case FoodState::THROW_TO_PAN:
@@ -366,7 +365,7 @@ void Food::ThrowToTrashBin(GameObject* trashTr) {
 }
 
 bool Food::TouchBlocked() {
-    return Tutorial::isOn || Game::gameplayPaused || CookHelpScreen::IsVisible;
+    return !PlayGate::PlayerMayTouchKitchen();
 }
 
 void Food::GoBackHome() {
@@ -394,7 +393,7 @@ void Food::OnPointerDrag() {
 }
 
 void Food::OnPointerUp() {
-    if (Tutorial::isOn) return;
+    if (PlayGate::Scripted()) return;
     dragging = false;
     if (state == FoodState::PLATE) {
         Log::Write("Mouse up plate");

@@ -4,12 +4,11 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/Game.h"
-#include "helpchef/CookHelpScreen.h"
 #include "kitchen/DonenessCues.h"
 #include "kitchen/Food.h"
 #include "kitchen/PanFlame.h"
 #include "kitchen/Pantry.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +103,7 @@ std::int32_t Pan::NextPrice() const {
 }
 
 bool Pan::CheckIfFoodCanBeThrown() {
-    if (Game::gameplayPaused) return false;
+    if (PlayGate::Paused()) return false;
     Wobble(); // on every check that gets this far, accepted or not
     Food* selected = Game::GetSelectedFood().get();
     // These two refusals write no log line, but a player still learns why from the hint.
@@ -125,7 +124,7 @@ bool Pan::CheckIfFoodCanBeThrown() {
 }
 
 bool Pan::TouchBlocked() {
-    return Tutorial::isOn || Game::gameplayPaused || CookHelpScreen::IsVisible;
+    return !PlayGate::PlayerMayTouchKitchen();
 }
 
 void Pan::OnPointerDown() {

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "game/Game.h"
 #include "kitchen/Food.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 namespace fs {
 
@@ -58,11 +58,11 @@ void Trash::Game_onGameEnded() {
 }
 
 void Trash::OnPointerDown() {
-    if (!Tutorial::isOn) CheckIfFoodCanBeThrownToTrash();
+    if (!PlayGate::Scripted()) CheckIfFoodCanBeThrownToTrash();
 }
 
 void Trash::OnPointerUp() {
-    if (!Tutorial::isOn) CheckIfFoodCanBeThrownToTrash();
+    if (!PlayGate::Scripted()) CheckIfFoodCanBeThrownToTrash();
 }
 
 } // namespace fs

@@ -9,6 +9,7 @@
 #include "helpchef/CookHelpScreen.h"
 #include "kitchen/Food.h"
 #include "orders/PlateManager.h"
+#include "play/PlayGate.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ void Plate::AddFood(Food* food) {
 }
 
 bool Plate::CheckIfFoodCanBeThrown() {
-    if (Game::gameplayPaused) return false;
+    if (PlayGate::Paused()) return false;
     if (const PlateManager* pm = plateManager.get(); pm && pm->gameOver()) return false;
     Food* food = Game::GetSelectedFood().get();
     if (!food) return false;
@@ -176,7 +177,7 @@ void Plate::Update() {
     // A plate the rail has cleared is gone for the game even before the frame ends: moving
     // on now would mark a slot of the next game's rail as taken by a plate that no longer
     // exists (a replay clears and starts in the same frame).
-    if (Game::gameplayPaused || !pm || gameObject().destroying()) return;
+    if (PlayGate::Paused() || !pm || gameObject().destroying()) return;
     Vector3 pos = transform().position();
     if (IsCompleted()) {
         pos.y += 2 * plateMoveSpeed;
@@ -202,11 +203,11 @@ void Plate::Update() {
 
 void Plate::OnPointerDown() {
     // The removal screen pauses the game, so a press there never throws food.
-    if (CookHelpScreen::IsVisible && !IsCompleted() && !AlmostCompleted()) {
+    if (PlayGate::HelperScreenUp() && !IsCompleted() && !AlmostCompleted()) {
         Log::Write("Plate to remove selected");
         CookHelpScreen::SelectPlate(this);
     }
-    if (!Game::gameplayPaused) CheckIfFoodCanBeThrown();
+    if (!PlayGate::Paused()) CheckIfFoodCanBeThrown();
 }
 
 } // namespace fs

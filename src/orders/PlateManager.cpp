@@ -10,7 +10,7 @@
 #include "game/Relaxed.h"
 #include "kitchen/Pan.h"
 #include "orders/Plate.h"
-#include "tutorial/Tutorial.h"
+#include "play/PlayGate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,7 +48,7 @@ void PlateManager::Start() {
 }
 
 void PlateManager::Update() {
-    if (Game::gameplayPaused) return;
+    if (PlayGate::Paused()) return;
     const float t0 = nextPlateTimer;
     if (!(t0 > 0)) return;
     nextPlateTimer = t0 - Time::deltaTime();
@@ -123,7 +123,7 @@ void PlateManager::CreateFoodsForNewPlate(Plate* plate) {
     // rail fills and the game ends; every positive interval, however short, stands.
     if (nextPlateTimer <= 0) nextPlateTimer = kMinPlateInterval;
 
-    if (Tutorial::isOn)
+    if (PlayGate::Scripted())
         plate->CreateTwoFoodTask(-1);
     else if (s <= 1 || (c <= 5 && a < 40))
         plate->CreateOneFoodTask();

@@ -9,6 +9,7 @@
 #include "scenes/UiFactory.h"
 #include "tutorial/Tutorial.h"
 
+#include <algorithm>
 #include <string>
 
 namespace fs {
@@ -22,8 +23,10 @@ constexpr Vector2 kCardSize{1100, 190};
 // their order labels, the shelves, the drawers, the pans with their bars and the shop
 // button, which the stages talk about and point at.
 constexpr Vector2 kKitchenCard{125, -440};
-// Over the open shop: below its entries, over its close button until the player reads on.
-constexpr Vector2 kShopCard{0, -440};
+// Over the open shop: a lower card on the floor under the shop's panel, clear of its close
+// button (closing the shop is the last step of the adventure tutorial).
+constexpr Vector2 kShopCard{0, -466};
+constexpr Vector2 kShopCardSize{1100, 144};
 
 template <class T> T* Find(World& world, const std::string& name) {
     GameObject* o = world.Find(name, true);
@@ -31,13 +34,15 @@ template <class T> T* Find(World& world, const std::string& name) {
 }
 
 GameObject& BuildPanel(GameObject& canvas, Tutorial& tutorial, const std::string& name,
-                       const std::string& key, Vector2 at) {
-    GameObject& card = ui::Card(canvas, name, at, kCardSize, 10);
+                       const std::string& key, Vector2 at, Vector2 size = kCardSize) {
+    GameObject& card = ui::Card(canvas, name, at, size, 10);
     card.SetActive(false);
-    ui::TextLabel(card, "Text", key, {-140, 0}, {720, 170}, 32);
-    ui::Button(card, "Continue", "tut_continue", {385, 40}, {250, 66},
+    ui::TextLabel(card, "Text", key, {-140, 0}, {720, size.y - 20}, 32);
+    // The buttons' rows, 40 from the middle, come closer on a lower card.
+    const float row = std::min(40.0f, size.y / 2 - 36);
+    ui::Button(card, "Continue", "tut_continue", {385, row}, {250, 66},
                Delegate<>::Bind<&Tutorial::Continue>(&tutorial));
-    ui::Button(card, "Skip", "tut_skip", {385, -40}, {250, 66},
+    ui::Button(card, "Skip", "tut_skip", {385, -row}, {250, 66},
                Delegate<>::Bind<&Tutorial::Skip>(&tutorial));
     return card;
 }
@@ -81,7 +86,8 @@ void BuildTutorialScreens(World& world) {
     tutorial.PanelIntro = BuildPanel(canvas, tutorial, "PanelIntro", "tut_intro", kKitchenCard);
     tutorial.PanelPan = BuildPanel(canvas, tutorial, "PanelPan", "tut_pan", kKitchenCard);
     tutorial.PanelShop = BuildPanel(canvas, tutorial, "PanelShop", "tut_shop", kKitchenCard);
-    tutorial.PanelInShop = BuildPanel(canvas, tutorial, "PanelInShop", "tut_in_shop", kShopCard);
+    tutorial.PanelInShop =
+        BuildPanel(canvas, tutorial, "PanelInShop", "tut_in_shop", kShopCard, kShopCardSize);
 }
 
 } // namespace fs

@@ -1,6 +1,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "adventure/Adventure.h"
+#include "adventure/AdventureShop.h"
 #include "adventure/InGameShopButton.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -12,11 +13,14 @@
 #include "kitchen/GasCooker.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
+#include "play/PlayGate.h"
+
+#include <algorithm>
 
 namespace fs {
 
 Ref<Tutorial> Tutorial::instance;
-bool Tutorial::isOn = false;
+bool& Tutorial::isOn = PlayGate::tutorialHasKitchen;
 
 namespace {
 constexpr const char* kRegularKey = "RegT";
@@ -44,13 +48,17 @@ void Tutorial::Continue() {
 }
 
 void Tutorial::Skip() {
-    isOn = false;
+    PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(Adventure::isEnabled ? kAdventureKey : kRegularKey, 1);
+    // The tutorial opened the shop, not the player: skipped, it takes the shop with it and
+    // the player is back in a running kitchen.
+    if (const InGameShopButton* b = ShopButton.get(); b && ShopOpen())
+        if (AdventureShop* shop = b->adventureShop.get()) shop->ResumeGame();
     ClearState();
 }
 
 void Tutorial::ClearState() {
-    isOn = false;
+    PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     for (const Ref<GameObject>* o :
          {&PanelShowPlate, &PanelShowPantry, &PanelShowPantry2, &PanelShowOven, &PanelShowOven2,
           &PanelShowEnding, &Hand, &PanelIntro, &PanelPan, &PanelShop, &PanelInShop})
@@ -60,7 +68,8 @@ void Tutorial::ClearState() {
     // A game lost while the cheese cooked would otherwise leave every continue press of
     // the next tutorial ignored, and the player stuck on its first panel.
     waiting_ = false;
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    PlayGate::Invite(PlayInvite::Nothing);
     StopRoutine(routine_);
     routine_ = {};
 }
@@ -70,16 +79,18 @@ void Tutorial::Game_onGameStarted() {
     step_ = 0;
     KeyValueStore& store = Engine::Current().store();
     if (Adventure::isEnabled) {
-        isOn = store.GetInt(kAdventureKey, 0) == 0;
-        if (isOn) routine_ = StartRoutine(AdventureRoutine());
-    } else {
-        isOn = store.GetInt(kRegularKey, 0) == 0;
-        if (isOn) routine_ = StartRoutine(RegularRoutine());
+        if (store.GetInt(kAdventureKey, 0) == 0) {
+            PlayGate::TakeKitchen(PlayHolder::Tutorial);
+            routine_ = StartRoutine(AdventureRoutine());
+        }
+    } else if (store.GetInt(kRegularKey, 0) == 0) {
+        PlayGate::TakeKitchen(PlayHolder::Tutorial);
+        routine_ = StartRoutine(RegularRoutine());
     }
 }
 
 void Tutorial::Game_onGameEnded() {
-    isOn = false;
+    PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     ClearState();
 }
 
@@ -103,26 +114,26 @@ Routine Tutorial::RegularRoutine() {
     Show(PanelShowPlate, true);
     co_await WaitForStep(1);
 
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     Show(PanelShowPlate, false);
     Show(PanelShowPantry, true);
     co_await WaitForStep(2);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelShowPantry, false);
     Show(PanelShowPantry2, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(3);
 
     // Drawers refuse presses while paused, so each acting stage lifts the pause first.
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (const Drawer* d = others.get()) PointHandAt(d->gameObject());
     Show(Hand, true);
     OpenDrawer(others);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(4);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (GameObject* h = Hand.get()) h->SetParent(nullptr, true);
     // The cheese appears a frame after its drawer first opens: two presses in one frame
     // get here before it exists, and then there is nothing to point at or to pick.
@@ -130,24 +141,24 @@ Routine Tutorial::RegularRoutine() {
         PointHandAt(cheese->gameObject());
         Game::FoodSelected(cheese);
     }
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(5);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(Hand, false);
     Show(PanelShowPantry2, false);
     Show(PanelShowOven, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(6);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
     Show(Hand, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(7);
 
     // Stage 7: the cheese cooks with the kitchen running; presses meanwhile count for nothing.
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (Pan* pan = TutorialPan()) pan->CheckIfFoodCanBeThrown();
     Show(Hand, false);
     Show(PanelShowOven, false);
@@ -160,23 +171,23 @@ Routine Tutorial::RegularRoutine() {
 
     waiting_ = false;
     Game::FoodSelected(firstCheese_.get());
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(8);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelShowOven2, false);
     if (Plate* plate = firstPlate_.get()) plate->CheckIfFoodCanBeThrown();
     waiting_ = true;
     co_await WaitForSeconds(1);
 
     waiting_ = false;
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     Show(PanelShowEnding, true);
     co_await WaitForStep(9);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelShowEnding, false);
-    isOn = false;
+    PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(kRegularKey, 1);
 }
 
@@ -184,39 +195,47 @@ Routine Tutorial::AdventureRoutine() {
     // The whole adventure tutorial is read with the kitchen standing still.
     step_ = 0;
     Show(PanelIntro, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(1);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelIntro, false);
     Show(PanelPan, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(2);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelPan, false);
     Show(PanelShop, true);
-    Game::gameplayPaused = true;
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(3);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (const InGameShopButton* b = ShopButton.get()) PointHandAt(b->gameObject());
     Show(Hand, true);
-    Game::gameplayPaused = true;
-    co_await WaitForStep(4);
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    // The hand asks for a press on Shop: that press opens it, as Continue does.
+    PlayGate::Invite(PlayInvite::ShopButton);
+    co_await WaitUntil([this] { return step_ >= 4 || ShopOpen(); });
+    PlayGate::Invite(PlayInvite::Nothing);
+    step_ = std::max(step_, 4);
 
-    Game::gameplayPaused = false;
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(Hand, false);
-    if (InGameShopButton* b = ShopButton.get()) b->ShopButtonPressed();
+    if (InGameShopButton* b = ShopButton.get(); b && !ShopOpen()) b->ShopButtonPressed();
     Show(PanelShop, false);
     Show(PanelInShop, true);
-    Game::gameplayPaused = true;
-    co_await WaitForStep(5);
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    // Closing the shop, by whatever way, is the last Continue: the kitchen must not run
+    // under a card that still speaks of the shop.
+    co_await WaitUntil([this] { return step_ >= 5 || !ShopOpen(); });
+    step_ = std::max(step_, 5);
 
-    // The shop stays open and keeps the game paused until the player closes it.
+    // An open shop keeps the game paused until the player closes it.
     Show(PanelInShop, false);
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(kAdventureKey, 1);
-    isOn = false;
+    PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
 }
 
 void Tutorial::PointHandAt(const GameObject& target) {
@@ -233,6 +252,12 @@ void Tutorial::PointHandAt(const GameObject& target) {
             at = Screen::ScreenToWorld(canvas->CanvasToScreen(edge, screen));
         }
     hand->transform.SetPosition({at.x, at.y, hand->transform.position().z});
+}
+
+bool Tutorial::ShopOpen() const {
+    const InGameShopButton* b = ShopButton.get();
+    const AdventureShop* shop = b ? b->adventureShop.get() : nullptr;
+    return shop && shop->opened;
 }
 
 Pan* Tutorial::TutorialPan() const {

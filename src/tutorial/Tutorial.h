@@ -30,7 +30,8 @@ class PlateManager;
 class Tutorial : public Behaviour {
 public:
     static Ref<Tutorial> instance;
-    static bool isOn;
+    // The play gate's flag (play/PlayGate.h): the tutorial has the kitchen.
+    static bool& isOn;
 
     // Scene settings: the regular tutorial's panels and the pointing hand.
     Ref<GameObject> PanelShowPlate;
@@ -75,6 +76,8 @@ private:
     Routine WaitForStep(std::int32_t n);
     // Puts the hand's fingertip on what it points at: a kitchen object, or a button.
     void PointHandAt(const GameObject& target);
+    // The shop the shop button opens is open.
+    bool ShopOpen() const;
     // The third pan of the cooker, if it is there.
     Pan* TutorialPan() const;
     static void Show(const Ref<GameObject>& o, bool on);

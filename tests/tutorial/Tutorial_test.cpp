@@ -201,6 +201,86 @@ TEST_F(TutorialTest, TheAdventureTutorialEndsWithTheShopOpenAndTheGamePaused) {
     EXPECT_FALSE(Game::gameplayPaused);
 }
 
+// The hand on Shop asks for a press there: it opens the shop as Continue would, and the
+// tutorial goes on over the open shop.
+TEST_F(TutorialTest, APressOnTheShopTheHandPointsAtOpensTheShop) {
+    StartGame("adventure");
+    ContinueTimes(2);
+    PressButton("ShopButton");
+    EXPECT_FALSE(Shown("AdventureShop")) << "before the hand points there, Continue leads";
+    Continue();
+    ASSERT_TRUE(Shown("TutorialHand"));
+    PressButton("ShopButton");
+    Tick();
+    EXPECT_TRUE(Shown("AdventureShop"));
+    EXPECT_EQ(ShownPanel(), "PanelInShop");
+    EXPECT_EQ(tutorial().Step(), 4);
+    EXPECT_FALSE(Shown("TutorialHand"));
+    EXPECT_TRUE(Game::gameplayPaused);
+}
+
+// However the shop is closed before the last Continue (its Close, or the back key, which
+// takes the shop's own way out), that is the last Continue: the tutorial ends with it, and
+// the kitchen never runs while the tutorial still has it.
+struct CloseCase {
+    const char* name;
+    void (*close)(TutorialTest&);
+};
+
+class CloseTheShopEarly : public TutorialTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTheShopEarly, EndsTheAdventureTutorialAndTheKitchenRuns) {
+    StartGame("adventure");
+    ContinueTimes(4);
+    ASSERT_EQ(ShownPanel(), "PanelInShop");
+    ASSERT_TRUE(Shown("AdventureShop"));
+    const float timer = Rail().nextPlateTimer;
+    GetParam().close(*this);
+    ASSERT_FALSE(Shown("AdventureShop"));
+    for (int i = 0; i < 3 && Tutorial::isOn; ++i) {
+        EXPECT_TRUE(Game::gameplayPaused) << "the kitchen stands still while the tutorial runs";
+        EXPECT_EQ(Rail().nextPlateTimer, timer);
+        Tick();
+    }
+    EXPECT_FALSE(Tutorial::isOn);
+    EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(store().GetInt("AdvT", 0), 1);
+    EXPECT_FALSE(Game::gameplayPaused);
+    TickSeconds(1);
+    EXPECT_NE(Rail().nextPlateTimer, timer) << "the game runs once the tutorial is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTheShopEarly,
+                         ::testing::Values(CloseCase{"CloseButton",
+                                                     [](TutorialTest& test) {
+                                                         test.PressButton("CloseShop");
+                                                     }},
+                                           CloseCase{"BackKey",
+                                                     [](TutorialTest& test) {
+                                                         test.headless->PressBack();
+                                                         test.Tick();
+                                                     }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Over the open shop the card sits clear of the shop's Close: the player is told to close
+// the shop and must be able to reach the button.
+TEST_F(TutorialTest, TheCardOverTheShopLeavesItsCloseButtonFree) {
+    StartGame("adventure");
+    ContinueTimes(4);
+    ASSERT_EQ(ShownPanel(), "PanelInShop");
+    const auto* card = Object("PanelInShop").GetComponent<RectWidget>();
+    const auto* close = Object("CloseShop").GetComponent<RectWidget>();
+    const Vector2 screen = engine->screenSize();
+    const Vector2 c = close->CanvasCenter();
+    const Vector2 h = close->CanvasHalfSize();
+    for (const Vector2 corner : {c + Vector2{-h.x, -h.y}, c + Vector2{h.x, -h.y}, c,
+                                 c + Vector2{-h.x, h.y}, c + Vector2{h.x, h.y}}) {
+        const Vector2 at = close->canvas()->CanvasToScreen(corner, screen);
+        EXPECT_FALSE(card->ContainsCanvasPoint(card->canvas()->ScreenToCanvas(at, screen)))
+            << "Close at " << at.x << "," << at.y << " lies under the card";
+    }
+}
+
 TEST_F(TutorialTest, AGameLostAtTheFirstPanelWritesNothingAndTheNextFindsTheShelfCheese) {
     StartGame("classic");
     LoseTheGame();
