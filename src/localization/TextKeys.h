@@ -103,9 +103,12 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "hint_not_required",
     "hint_pan_taken",
     "hint_no_frying",
+    "hint_no_pan",
     // Captions of the counters at the top of the kitchen.
     "hud_served",
     "hud_next_order",
+    "rail_full_title",
+    "rail_full_next",
     "hud_credit",
     // The main menu's way to the social kit.
     "social_menu_rate",

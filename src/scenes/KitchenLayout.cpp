@@ -18,6 +18,7 @@
 #include "scenes/KitchenParts.h"
 #include "scenes/KitchenTemplates.h"
 #include "scenes/OrderPictureLayout.h"
+#include "scenes/RailWarningLayout.h"
 #include "scenes/RefusalHints.h"
 #include "scenes/SlidePoseClip.h"
 #include "scenes/TriggerMotionClip.h"
@@ -111,6 +112,7 @@ void BuildRail(GameObject& field, GameObject& templates) {
     pm.textPlateTimerLabel =
         Label(labels, "PlateTimer", {1.4f, 6.15f}, 0.6f, TextAnchor::MiddleLeft);
     BuildCounterIcons(labels, pm);
+    BuildRailWarning(obj, labels, pm);
 }
 
 void BuildTrash(GameObject& field) {
