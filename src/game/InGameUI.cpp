@@ -21,7 +21,17 @@ void InGameUI::ResumeGame() {
     Game::gameplayPaused = false;
 }
 
+void InGameUI::AskToQuit() {
+    if (!PanelShown()) return;
+    if (GameObject* q = quitQuestionObj.get()) q->SetActive(true);
+}
+
+void InGameUI::CancelQuit() {
+    if (GameObject* q = quitQuestionObj.get()) q->SetActive(false);
+}
+
 void InGameUI::QuitToMenuPressed() {
+    CancelQuit();
     if (GameObject* panel = gamePausedPanelObj.get()) panel->SetActive(false);
     Game::gameplayPaused = false;
     Game::GameEnded();
@@ -33,6 +43,11 @@ bool InGameUI::PanelShown() const {
     return panel && panel->activeInHierarchy();
 }
 
+bool InGameUI::QuestionShown() const {
+    const GameObject* q = quitQuestionObj.get();
+    return q && q->activeInHierarchy();
+}
+
 bool InGameUI::Covered() const {
     if (Game::gameplayPaused) return true;
     const Game* game = Game::instance.get();
@@ -41,8 +56,14 @@ bool InGameUI::Covered() const {
 }
 
 void InGameUI::Update() {
+    // A question left open when the pause panel went by another way must not greet the
+    // next pause.
+    if (!PanelShown()) CancelQuit();
     if (Input::backKeyDown()) {
-        if (PanelShown()) {
+        if (QuestionShown()) {
+            Input::UseBackKey();
+            CancelQuit(); // one step back: to the pause panel
+        } else if (PanelShown()) {
             Input::UseBackKey();
             ResumeGame();
         } else if (!Covered()) {

@@ -44,6 +44,9 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "pause_title",
     "pause_resume",
     "pause_quit",
+    "pause_quit_prompt",
+    "pause_quit_leave",
+    "pause_quit_stay",
     // End of game panel.
     "end_game_over",
     "end_orders",
