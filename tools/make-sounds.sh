@@ -62,6 +62,13 @@ sx "$work/hurry_raw.wav" -r "$rate" -c 1 "$work/hurry.wav" gain -n -3
 sx "$work/beep.wav" "$work/beep.wav" "$work/hurry.wav" "$work/hurry_all.wav"
 sx "$work/hurry_all.wav" "${enc[@]}" "$out/hurry_up.ogg"
 
+# The last seconds before an order meets a full rail: one short woodblock-like tick a
+# second, no words, so it says the same in every language.
+sx -n -r "$rate" -c 1 "$work/tick_hi.wav" synth 0.07 sine 1760 fade l 0 0.07 0.065
+sx -n -r "$rate" -c 1 "$work/tick_lo.wav" synth 0.07 square 880 lowpass 2500 fade l 0 0.07 0.065 gain -10
+sx -m "$work/tick_hi.wav" "$work/tick_lo.wav" "$work/tick.wav" gain -n -6
+sx "$work/tick.wav" "${enc[@]}" "$out/rail_warning.ogg"
+
 # Game over: a falling three-note line.
 i=0
 for f in 523 415 311; do

@@ -93,6 +93,10 @@ void GameSounds::PlayHurryUpSound() {
     if (BaseLanguageInUse()) Play(&GameSounds::hurryUp);
 }
 
+void GameSounds::PlayRailWarningSound() {
+    Play(&GameSounds::railWarning);
+}
+
 void GameSounds::PlayGameOverSound() {
     Play(&GameSounds::gameOver);
 }

@@ -33,6 +33,7 @@ public:
     Ref<AudioSource> trash;
     Ref<AudioSource> plateDone;
     Ref<AudioSource> hurryUp;
+    Ref<AudioSource> railWarning; // a tick without words: heard in every language
     Ref<AudioSource> bgMusic;
     // By the value of FoodID: element 0 (NONE) is never played, so 16 elements.
     std::vector<Ref<AudioSource>> foodNames;
@@ -48,6 +49,7 @@ public:
     static void PlayPlateCompletedSound();
     static void PlayTrashSound();
     static void PlayHurryUpSound();
+    static void PlayRailWarningSound();
     static void PlayGameOverSound();
 
     // Music off when it plays, on when it does not; the choice is kept under "bgMusic".

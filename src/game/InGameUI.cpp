@@ -20,7 +20,17 @@ void InGameUI::ResumeGame() {
     PlayGate::ReleasePlay(PlayHolder::PausePanel);
 }
 
+void InGameUI::AskToQuit() {
+    if (!PanelShown()) return;
+    if (GameObject* q = quitQuestionObj.get()) q->SetActive(true);
+}
+
+void InGameUI::CancelQuit() {
+    if (GameObject* q = quitQuestionObj.get()) q->SetActive(false);
+}
+
 void InGameUI::QuitToMenuPressed() {
+    CancelQuit();
     if (GameObject* panel = gamePausedPanelObj.get()) panel->SetActive(false);
     PlayGate::ReleasePlay(PlayHolder::PausePanel);
     Game::GameEnded();
@@ -32,6 +42,11 @@ bool InGameUI::PanelShown() const {
     return panel && panel->activeInHierarchy();
 }
 
+bool InGameUI::QuestionShown() const {
+    const GameObject* q = quitQuestionObj.get();
+    return q && q->activeInHierarchy();
+}
+
 bool InGameUI::Covered() const {
     if (PlayGate::Paused()) return true;
     const Game* game = Game::instance.get();
@@ -40,8 +55,14 @@ bool InGameUI::Covered() const {
 }
 
 void InGameUI::Update() {
+    // A question left open when the pause panel went by another way must not greet the
+    // next pause.
+    if (!PanelShown()) CancelQuit();
     if (Input::backKeyDown()) {
-        if (PanelShown()) {
+        if (QuestionShown()) {
+            Input::UseBackKey();
+            CancelQuit(); // one step back: to the pause panel
+        } else if (PanelShown()) {
             Input::UseBackKey();
             ResumeGame();
         } else if (!Covered()) {

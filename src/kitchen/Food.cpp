@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/Relaxed.h"
 #include "kitchen/FoodGenerator.h"
+#include "kitchen/GasCooker.h"
 #include "kitchen/Pan.h"
 #include "kitchen/Pantry.h"
 #include "kitchen/Trash.h"
@@ -310,29 +311,25 @@ void Food::ThrowToPan(Pan* selectedPan) {
 
 bool Food::ThrowToPlate(Plate* selectedPlate) {
     if (!selectedPlate) return false;
-    if (state == FoodState::BURNT) {
-        Log::Write("THIS FOOD IS BURNT");
-        Pantry::ReportRefusal(this, RefusalReason::BURNT);
+    // The log keeps the rules' own order; the player is told the most telling reason: a
+    // plate that does not want this food at all says so before "fry it first".
+    const bool wanted = selectedPlate->HasRequiredFood(id);
+    auto refuse = [&](const char* line, RefusalReason reason) {
+        Log::Write(line);
+        const bool burnt = reason == RefusalReason::BURNT;
+        Pantry::ReportRefusal(this, wanted || burnt ? reason : RefusalReason::NOT_REQUIRED);
         return false;
-    }
+    };
+    if (state == FoodState::BURNT) return refuse("THIS FOOD IS BURNT", RefusalReason::BURNT);
     // Below 80 % cooked (2 × 0.4 of cookTime, in double as the rule is written) it is too
     // raw for a plate; from there on its satisfaction is 0.4 or more.
     if (state == FoodState::COOKING &&
-        2.0 * static_cast<double>(cookTime) * 0.4 > static_cast<double>(cookCurrTimer)) {
-        Log::Write("THIS FOOD IS NOT YET READY");
-        Pantry::ReportRefusal(this, RefusalReason::NOT_YET_READY);
-        return false;
-    }
-    if (state == FoodState::PANTRY && needsFrying) {
-        Log::Write("THIS FOOD NEEDS FRYING");
-        Pantry::ReportRefusal(this, RefusalReason::NEEDS_FRYING);
-        return false;
-    }
-    if (!selectedPlate->HasRequiredFood(id)) {
-        Log::Write("THIS FOOD IS NOT REQUIRED ON THIS PLATE");
-        Pantry::ReportRefusal(this, RefusalReason::NOT_REQUIRED);
-        return false;
-    }
+        2.0 * static_cast<double>(cookTime) * 0.4 > static_cast<double>(cookCurrTimer))
+        return refuse("THIS FOOD IS NOT YET READY", RefusalReason::NOT_YET_READY);
+    if (state == FoodState::PANTRY && needsFrying)
+        return refuse("THIS FOOD NEEDS FRYING", RefusalReason::NEEDS_FRYING);
+    if (!wanted)
+        return refuse("THIS FOOD IS NOT REQUIRED ON THIS PLATE", RefusalReason::NOT_REQUIRED);
     ComputeFoodSatisfaction();
     DisableDirectSelection();
     Game::FoodSelected(nullptr);
@@ -366,6 +363,15 @@ void Food::ThrowToTrashBin(GameObject* trashTr) {
 
 bool Food::TouchBlocked() {
     return !PlayGate::PlayerMayTouchKitchen();
+}
+
+// An adventure cooker starts without pans: a drop on a bare burner is no throw at all, but
+// the player meant one and is told what is missing.
+void Food::ReportEmptyBurner(Vector3 point) {
+    const GasCooker* cooker = GasCooker::instance.get();
+    if (!cooker || !cooker->EmptySlotAt(point.xy())) return;
+    Pantry::ReportRefusal(this,
+                          needsFrying ? RefusalReason::NO_PAN : RefusalReason::NO_FRYING_NEEDED);
 }
 
 void Food::GoBackHome() {
@@ -409,6 +415,7 @@ void Food::OnPointerUp() {
     BoxCollider2D* hit =
         Physics2D::OverlapPoint(gameObject().world(), point.xy(), boxCollider.get());
     if (!hit) {
+        ReportEmptyBurner(point);
         GoBackHome();
         SetColliderEnabled(true);
         return;
@@ -426,6 +433,8 @@ void Food::OnPointerUp() {
         // A food cooking in a pan covers most of it: a drop there has met a taken pan.
         if (const Food* other = target.GetComponent<Food>(); other && other->pan)
             Pantry::ReportRefusal(this, RefusalReason::PAN_TAKEN);
+        else
+            ReportEmptyBurner(point);
         GoBackHome();
     }
     // Also after a throw: a food thrown by dragging can be pressed again in flight.

@@ -98,6 +98,7 @@ private:
     void SetSpritesLayer(const std::string& layer);
     static void Show(const Ref<SpriteRenderer>& sprite, bool on);
     void GoBackHome();
+    void ReportEmptyBurner(Vector3 point);
     // Press and drag are ignored while the tutorial plays, the game is paused or the
     // helper chef's screen is open.
     static bool TouchBlocked();

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fs {
 
@@ -75,6 +76,19 @@ void GasCooker::SetupRegularPans() {
 
 void GasCooker::SetupAdventurePans() {
     if (GasCooker* c = instance.get()) c->SetupAdventureGamePans();
+}
+
+bool GasCooker::EmptySlotAt(Vector2 point) const {
+    // About the burner's picture and the pan that would stand on it.
+    constexpr float kHalfWidth = 1.0f, kHalfHeight = 0.8f;
+    for (std::size_t i = 0; i < SlotCount(); ++i) {
+        const GameObject* slot = panSlot[i].get();
+        if (!slot || pan[i]) continue;
+        const Vector3 at = slot->transform.position();
+        if (std::abs(point.x - at.x) < kHalfWidth && std::abs(point.y - at.y) < kHalfHeight)
+            return true;
+    }
+    return false;
 }
 
 } // namespace fs

@@ -31,6 +31,8 @@ public:
     void SetupRegularGamePans();
     void SetupAdventureGamePans();
     Pan* CreateAdventurePan(std::int32_t slotIndex, std::int32_t speedIndex);
+    // True when the point lies on a burner whose slot holds no pan.
+    bool EmptySlotAt(Vector2 point) const;
 
     // If a cooker is registered: the pans of the mode go on it.
     static void SetupRegularPans();

@@ -1,5 +1,6 @@
 #include "kitchen/Pantry.h"
 
+#include "engine/TextWidth.h"
 #include "kitchen/Food.h"
 
 namespace fs {
@@ -10,7 +11,15 @@ void Pantry::SetSelectedFoodText(Vector3 pos, const std::string& text) {
     Pantry* p = instance.get();
     if (!p) return;
     if (GameObject* label = p->selectedFoodCanvas.get()) label->transform.SetPosition(pos);
-    if (TextMesh* t = p->selectedFoodText.get()) t->text = text;
+    TextMesh* t = p->selectedFoodText.get();
+    if (t) t->text = text;
+    if (SpriteRenderer* card = p->selectedFoodCard.get()) {
+        const float size = t ? t->characterSize : 0.4f;
+        card->size = {EstimatedTextWidth(text, size) + 2 * p->cardPadding.x,
+                      size + 2 * p->cardPadding.y};
+        if (card->gameObject().activeSelf() == text.empty())
+            card->gameObject().SetActive(!text.empty());
+    }
 }
 
 void Pantry::DetachFoodFromShelf(Food* food) {

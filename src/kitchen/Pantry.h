@@ -1,5 +1,5 @@
 // The pantry: parent of every food that has left its shelf for a pan or a plate, and owner
-// of the small label shown beside the selected food.
+// of the small label shown beside the selected food, on a card of its own.
 //
 //   Pantry::SetSelectedFoodText(food.transform().position(), "Tomato");
 //   Pantry::DetachFoodFromShelf(&food);   // the food no longer belongs to its shelf spot
@@ -23,6 +23,10 @@ public:
 
     Ref<TextMesh> selectedFoodText;
     Ref<GameObject> selectedFoodCanvas; // moved to the selected food
+    // The light card under the name, fitted to it: dark words on it read on every
+    // background the kitchen has (the dark pantry and cooker, the light wall).
+    Ref<SpriteRenderer> selectedFoodCard;
+    Vector2 cardPadding{0.45f, 0.26f}; // around the words, in world units
     // Raised for every throw the kitchen refuses, with the food that was refused.
     Event<Food*, RefusalReason> onRefusal;
 

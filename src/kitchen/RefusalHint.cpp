@@ -1,6 +1,8 @@
 #include "kitchen/RefusalHint.h"
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/TextWidth.h"
 #include "game/Game.h"
 #include "kitchen/Food.h"
 #include "kitchen/Pantry.h"
@@ -24,6 +26,8 @@ std::string RefusalHint::KeyOf(RefusalReason reason) {
         return "hint_pan_taken";
     case RefusalReason::NO_FRYING_NEEDED:
         return "hint_no_frying";
+    case RefusalReason::NO_PAN:
+        return "hint_no_pan";
     }
     return "hint_not_required";
 }
@@ -50,21 +54,43 @@ void RefusalHint::Show(Food* food, RefusalReason reason) {
     if (TextMesh* t = text.get()) {
         t->text = LanguageManager::Shown(KeyOf(reason)).value_or("");
         if (LanguageManager::Instance()) t->font = LanguageManager::GetFont();
+        t->characterSize = FitTextSize(t->text, textSize, textWidth);
     }
-    // Where the food rests once it has jumped back, kept whole inside the kitchen.
-    const Vector3 home = food->startPosition;
-    const float halfW = bubbleSize.x / 2, halfH = bubbleSize.y / 2;
-    const float x =
-        std::clamp(home.x + offset.x, -fieldHalfSize.x + halfW, fieldHalfSize.x - halfW);
-    const float y =
-        std::clamp(home.y + offset.y, -fieldHalfSize.y + halfH, fieldHalfSize.y - halfH);
+    // The pointer has just let go where the player aimed; without one (a scripted throw),
+    // the food itself marks the place.
+    Vector3 drop = food->transform().position();
+    if (Screen::width() > 0 && Screen::height() > 0) {
+        Vector2 px = Input::mousePosition();
+        if (Input::touchCount() > 0 && Input::GetTouch(0).fingerId >= 0)
+            px = Input::GetTouch(0).position;
+        drop = Screen::ScreenToWorld(px);
+    }
+    Vector2 low, high;
+    VisibleWorld(low, high);
+    const float halfW = bubbleSize.x / 2 + margin, halfH = bubbleSize.y / 2 + margin;
+    auto keepInside = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    const float x = keepInside(drop.x + offset.x, low.x + halfW, high.x - halfW);
+    const float y = keepInside(drop.y + offset.y, low.y + halfH, high.y - halfH);
     b->transform.SetPosition({x, y, 0});
     b->SetActive(true);
-    // The name label sits just under the bubble, where smoke and steam rise: one text
-    // there at a time.
+    // A refused drop near the shelf would put the hint over the held food's name label:
+    // one text there at a time.
     ShowNameLabel(Game::GetSelectedFood().get() != food);
     SetAlpha(1);
     timeLeft_ = showTime;
+}
+
+void RefusalHint::VisibleWorld(Vector2& low, Vector2& high) const {
+    low = {-fieldHalfSize.x, -fieldHalfSize.y};
+    high = fieldHalfSize;
+    if (Screen::width() <= 0 || Screen::height() <= 0) return;
+    const Vector3 a = Screen::ScreenToWorld({0, 0});
+    const Vector3 b = Screen::ScreenToWorld(
+        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+    high = {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 void RefusalHint::Update() {

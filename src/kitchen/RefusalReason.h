@@ -14,6 +14,7 @@ enum class RefusalReason {
     NOT_REQUIRED,     // the plate does not need this kind
     PAN_TAKEN,        // the pan holds a food, or one is flying into it
     NO_FRYING_NEEDED, // a food that is never fried, handed to a pan
+    NO_PAN,           // dropped on a burner that has no pan yet (adventure)
 };
 
 } // namespace fs

@@ -44,6 +44,9 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "pause_title",
     "pause_resume",
     "pause_quit",
+    "pause_quit_prompt",
+    "pause_quit_leave",
+    "pause_quit_stay",
     // End of game panel.
     "end_game_over",
     "end_orders",
@@ -103,9 +106,12 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "hint_not_required",
     "hint_pan_taken",
     "hint_no_frying",
+    "hint_no_pan",
     // Captions of the counters at the top of the kitchen.
     "hud_served",
     "hud_next_order",
+    "rail_full_title",
+    "rail_full_next",
     "hud_credit",
     // The main menu's way to the social kit.
     "social_menu_rate",

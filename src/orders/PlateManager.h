@@ -25,6 +25,8 @@ public:
     // Orders never stop: where the interval formula gives zero or less, the next order is due
     // one tick later instead (see CreateFoodsForNewPlate). Positive values are kept as given.
     static constexpr float kMinPlateInterval = 1.0f / 60.0f;
+    // Plates enter here; an order due while it is taken ends the game.
+    static constexpr std::int32_t kEntrySlot = 4;
 
     static Ref<PlateManager> instance;
 
@@ -62,7 +64,6 @@ public:
     void Update() override;
 
 private:
-    static constexpr std::int32_t kEntrySlot = 4;
     static constexpr std::int32_t kFullRail = 5;
     PlateSlot* Slot(std::int32_t index);
     const PlateSlot* Slot(std::int32_t index) const;

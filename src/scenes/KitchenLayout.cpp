@@ -18,6 +18,7 @@
 #include "scenes/KitchenParts.h"
 #include "scenes/KitchenTemplates.h"
 #include "scenes/OrderPictureLayout.h"
+#include "scenes/RailWarningLayout.h"
 #include "scenes/RefusalHints.h"
 #include "scenes/SlidePoseClip.h"
 #include "scenes/TriggerMotionClip.h"
@@ -111,6 +112,7 @@ void BuildRail(GameObject& field, GameObject& templates) {
     pm.textPlateTimerLabel =
         Label(labels, "PlateTimer", {1.4f, 6.15f}, 0.6f, TextAnchor::MiddleLeft);
     BuildCounterIcons(labels, pm);
+    BuildRailWarning(obj, labels, pm);
 }
 
 void BuildTrash(GameObject& field) {
@@ -197,7 +199,14 @@ void BuildPantry(GameObject& field, GameObject& templates) {
 
     GameObject& label = Child(obj, "SelectedFood");
     pantry.selectedFoodCanvas = label;
-    pantry.selectedFoodText = Label(label, "Text", {0, 1.0f}, 0.42f, TextAnchor::MiddleCenter);
+    // Dark words on a light card: the label reads over the dark pantry and cooker too.
+    SpriteRenderer& card =
+        Picture(label, "Card", "Sprites/UI/food_label", {2.0f, 0.9f}, "UI", 3, {0, 1.0f});
+    card.gameObject().SetActive(false);
+    pantry.selectedFoodCard = card;
+    pantry.selectedFoodText =
+        Label(label, "Text", {0, 1.0f}, 0.42f, TextAnchor::MiddleCenter, {0.23f, 0.14f, 0.08f, 1});
+    pantry.selectedFoodText->sortingOrder = 4;
 }
 
 } // namespace

@@ -31,7 +31,18 @@ void BuildPauseScreen(GameObject& inGameUI) {
     ui::Button(panel, "Resume", "pause_resume", {0, 10}, {480, 120},
                Delegate<>::Bind<&InGameUI::ResumeGame>(&ui));
     ui::Button(panel, "QuitToMenu", "pause_quit", {0, -160}, {480, 120},
+               Delegate<>::Bind<&InGameUI::AskToQuit>(&ui));
+
+    // Asked once before a running game is thrown away; staying is the way back.
+    GameObject& question = ui::ModalPanel(panel, "QuitQuestion", {760, 400});
+    question.SetActive(false);
+    question.AddComponent<fs::Canvas>().sortOrder = kPauseCanvasOrder + 1;
+    ui.quitQuestionObj = question;
+    ui::TextLabel(question, "Prompt", "pause_quit_prompt", {0, 90}, {700, 110}, 60);
+    ui::Button(question, "LeaveGame", "pause_quit_leave", {-180, -90}, {320, 120},
                Delegate<>::Bind<&InGameUI::QuitToMenuPressed>(&ui));
+    ui::Button(question, "StayInGame", "pause_quit_stay", {180, -90}, {320, 120},
+               Delegate<>::Bind<&InGameUI::CancelQuit>(&ui));
 }
 
 } // namespace fs

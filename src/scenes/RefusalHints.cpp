@@ -22,6 +22,9 @@ void BuildRefusalHints(GameObject& playingField) {
     bubble.SetActive(false);
     hint.bubble = bubble;
     hint.bubbleSize = kBubbleSize;
+    hint.textSize = kTextSize;
+    // Right of the warning mark, a little short of the bubble's right end.
+    hint.textWidth = kBubbleSize.x - 1.1f;
     SpriteRenderer& back =
         Picture(bubble, "Bubble", "Sprites/UI/hint_bubble", kBubbleSize, "UI", 20);
     hint.background = back;

@@ -40,6 +40,7 @@ GameObject& BuildGameSounds(World& world) {
     sounds.trash = Source(obj, "Trash", "Sounds/trash", "Effects");
     sounds.plateDone = Source(obj, "PlateDone", "Sounds/plate_done", "Effects");
     sounds.hurryUp = Source(obj, "HurryUp", "Sounds/hurry_up", "Effects");
+    sounds.railWarning = Source(obj, "RailWarning", "Sounds/rail_warning", "Effects");
     sounds.bgMusic = Source(obj, "BgMusic", "Sounds/music", "Music", 0.5f);
     sounds.bgMusic->loop = true;
     sounds.bgMusic->music = true;

@@ -110,6 +110,19 @@ public:
                                       << ReadWholeFile(tmp / "output.txt");
         return map;
     }
+    // The screen's map once it shows this button (a question over a screen keeps its name).
+    ScreenMapReader WaitForButton(const std::string& button, const std::string& step) {
+        ScreenMapReader map;
+        for (auto end = std::chrono::steady_clock::now() + 20s;
+             std::chrono::steady_clock::now() < end && game->running();) {
+            map = ScreenMapReader::Load(tmp / "ui.map");
+            if (map.Find("button", button)) break;
+            std::this_thread::sleep_for(100ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        Shot(step);
+        return map;
+    }
     void Shot(const std::string& step) {
         SaveXScreenshot(x.display(),
                         shots + "/" + std::to_string(++shotCount) + "-" + step + ".png");
@@ -242,6 +255,10 @@ TEST_P(RealWindowPause, PauseAndQuitLeadBackToTheMenu) {
     const auto quit = WaitForScreen("PausePanel", "paused").Find("button", "QuitToMenu");
     ASSERT_TRUE(quit) << ReadWholeFile(tmp / "ui.map");
     Click(*quit);
+    // A running game is thrown away only once the player says so.
+    const auto leave = WaitForButton("LeaveGame", "leave-question").Find("button", "LeaveGame");
+    ASSERT_TRUE(leave) << ReadWholeFile(tmp / "ui.map");
+    Click(*leave);
     WaitForScreen("MainMenu", "menu-again");
 }
 

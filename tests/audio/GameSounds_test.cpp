@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameSoundsTest, EverySourceHasItsFileAndEveryFoodItsName) {
     std::vector<AudioSource*> sources;
     GameSounds::instance->gameObject().GetComponentsInChildren(sources, true);
-    EXPECT_EQ(sources.size(), 3u + 6u + 15u + 2u);
+    EXPECT_EQ(sources.size(), 3u + 7u + 15u + 2u);
     for (const AudioSource* s : sources)
         EXPECT_NE(Resources::SoundPath(s->clip), "") << s->clip;
     ASSERT_EQ(GameSounds::instance->foodNames.size(), 16u);

@@ -88,6 +88,11 @@ TEST_F(InGameUITest, QuittingFromThePausePanelEndsTheGameBeforeTheMenuReturns) {
     TapWidget("PauseButton");
     log.Clear();
     TapWidget("QuitToMenu");
+    // Asked first: nothing has ended yet.
+    EXPECT_TRUE(Shown("QuitQuestion"));
+    EXPECT_EQ(watcher.raised, 0);
+    EXPECT_TRUE(Shown("PlayingField"));
+    TapWidget("LeaveGame");
 
     EXPECT_EQ(watcher.raised, 1);
     EXPECT_EQ(watcher.gameOverSounds, 1);
@@ -100,10 +105,41 @@ TEST_F(InGameUITest, QuittingFromThePausePanelEndsTheGameBeforeTheMenuReturns) {
     EXPECT_FALSE(Game::gameplayPaused);
     EXPECT_EQ(Rail().GetFilledSlots(), 0);
 
-    // The next game starts with no pause panel in the way.
+    // The next game starts with no pause panel in the way, and its pause asks nothing yet.
     StartGame("classic");
     EXPECT_FALSE(Shown("PausePanel"));
     EXPECT_FALSE(Game::gameplayPaused);
+    TapWidget("PauseButton");
+    EXPECT_TRUE(Shown("PausePanel"));
+    EXPECT_FALSE(Shown("QuitQuestion"));
+}
+
+// Quit asks once; staying, by its button or by the back key, steps back to the pause panel
+// with the game as it was, and a question left open never greets the next pause.
+TEST_F(InGameUITest, TheQuestionBeforeLeavingStepsBackToThePausePanel) {
+    StartGame("classic");
+    TickSeconds(1);
+    const int plates = Rail().GetFilledSlots();
+    for (const bool byBackKey : {false, true}) {
+        TapWidget("PauseButton");
+        const float timer = Rail().nextPlateTimer;
+        TapWidget("QuitToMenu");
+        ASSERT_TRUE(Shown("QuitQuestion"));
+        if (byBackKey) {
+            headless->PressBack();
+            Tick();
+        } else {
+            TapWidget("StayInGame");
+        }
+        EXPECT_FALSE(Shown("QuitQuestion")) << byBackKey;
+        EXPECT_TRUE(Shown("PausePanel")) << "one step back, not out of the pause";
+        EXPECT_TRUE(Game::gameplayPaused);
+        EXPECT_TRUE(Shown("PlayingField"));
+        EXPECT_EQ(Rail().nextPlateTimer, timer) << "the game stood still";
+        TapWidget("Resume");
+    }
+    EXPECT_EQ(Rail().GetFilledSlots(), plates);
+    EXPECT_EQ(log.Count("GAME OVER") + log.Count("Final score: 0"), 0);
 }
 
 TEST_F(InGameUITest, ALostFocusPausesAsTheButtonDoesUntilThePlayerResumes) {

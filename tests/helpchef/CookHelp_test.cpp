@@ -24,6 +24,7 @@ public:
     void QuitToMenu() {
         TapWidget("PauseButton");
         TapWidget("QuitToMenu");
+        TapWidget("LeaveGame");
     }
     int Teases() { return Help().cookAnimator->TriggerCount("tease"); }
 };

@@ -92,8 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                         InGame(k, false, false);
                     }},
         ButtonsCase{"QuitToMenu",
-                    {"NewGame", "Classic", "PauseButton", "QuitToMenu"},
+                    {"NewGame", "Classic", "PauseButton", "QuitToMenu", "LeaveGame"},
                     [](auto& k) { InMenu(k); }},
+        ButtonsCase{"StayInGame",
+                    {"NewGame", "Classic", "PauseButton", "QuitToMenu", "StayInGame"},
+                    [](auto& k) {
+                        EXPECT_TRUE(Shown(k, "PausePanel"));
+                        EXPECT_FALSE(Shown(k, "QuitQuestion"));
+                        EXPECT_TRUE(Game::gameplayPaused);
+                    }},
         ButtonsCase{"Replay",
                     {"NewGame", "Relaxed", kGameOver, "Replay"},
                     [](auto& k) { InGame(k, false, true); }},
