@@ -1,5 +1,6 @@
 #include "game/SettingsPanel.h"
 
+#include "audio/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 
@@ -38,8 +39,15 @@ GameSettings SettingsPanel::ApplyStored() {
     return s;
 }
 
+bool SettingsPanel::MusicSwitchedOff() {
+    return Engine::Current().store().GetInt("bgMusic", 1) != 1;
+}
+
 void SettingsPanel::OnEnable() {
     settings_ = GameSettings::Load(Engine::Current().store());
+    // Music switched off is silent whatever its volume: shown as none, so that raising it
+    // is the way back.
+    if (MusicSwitchedOff()) settings_.musicVolume = 0;
     settings_.fullscreen = Engine::Current().backend().fullscreen();
     Refresh();
 }
@@ -47,6 +55,10 @@ void SettingsPanel::OnEnable() {
 void SettingsPanel::StepMusic(int direction) {
     settings_.musicVolume = GameSettings::StepVolume(settings_.musicVolume, direction);
     Changed(GameSettings::kMusicVolume, settings_.musicVolume);
+    if (direction <= 0 || settings_.musicVolume == 0 || !MusicSwitchedOff()) return;
+    GameSounds* sounds = GameSounds::instance.get();
+    const AudioSource* music = sounds ? sounds->bgMusic.get() : nullptr;
+    if (music && !music->isPlaying()) sounds->TriggerBGMusic(); // starts it and stores 1
 }
 
 void SettingsPanel::StepEffects(int direction) {
@@ -92,8 +104,14 @@ void SettingsPanel::Refresh() {
     Show(reducedMotionOn, reducedMotionOff, settings_.reducedMotion);
 }
 
-// Over the main menu, which leaves the key to a screen that lies on it.
+// Over the main menu, which leaves the key to a screen that lies on it. F11 changes the
+// window behind the screen's back: the switch follows it at once.
 void SettingsPanel::Update() {
+    if (const bool window = Engine::Current().backend().fullscreen();
+        window != settings_.fullscreen) {
+        settings_.fullscreen = window;
+        Refresh();
+    }
     if (!Input::backKeyDown()) return;
     Input::UseBackKey();
     PressBack();

@@ -7,7 +7,8 @@
 //   musicUp.onClick.Add(Delegate<>::Bind<&SettingsPanel::MusicUp>(&panel));
 //
 // The fullscreen switch shows what the window is now (F11 may have changed it), not only
-// what was stored.
+// what was stored. Music switched off ("bgMusic" not 1) shows as 0 %; raising it from
+// there starts the music again.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -45,6 +46,7 @@ public:
     void Update() override;
 
 private:
+    static bool MusicSwitchedOff();
     void StepMusic(int direction);
     void StepEffects(int direction);
     void StepUiScale(int direction);

@@ -1,4 +1,5 @@
 // The settings screen on the real game scene, as a player uses it from the main menu.
+#include "audio/GameSounds.h"
 #include "engine/Audio.h"
 #include "engine/MemoryStore.h"
 #include "engine/Platform.h"
@@ -117,6 +118,42 @@ TEST_F(SettingsScreen, FullscreenSwitchShowsTheWindowAsItIs) {
     EXPECT_TRUE(Screen().FindChild("Fullscreen")->FindChild("On")->activeSelf());
     Press("Fullscreen");
     EXPECT_FALSE(game->headless->fullscreen());
+}
+
+// F11 while the screen is open: the switch follows at once, not only when it opens again.
+TEST_F(SettingsScreen, FullscreenSwitchFollowsTheWindowWhileOpen) {
+    Start();
+    Open();
+    GameObject& fullscreen = *Screen().FindChild("Fullscreen");
+    for (const bool window : {true, false}) {
+        game->headless->SetFullscreen(window);
+        game->Tick();
+        EXPECT_EQ(fullscreen.FindChild("On")->activeSelf(), window);
+        EXPECT_EQ(fullscreen.FindChild("Off")->activeSelf(), !window);
+    }
+}
+
+// Music switched off in the store has a way back: it shows as none, and raising the volume
+// starts it and switches it on for good. Lowering does not start it.
+TEST_F(SettingsScreen, RaisingTheMusicStartsMusicThatWasSwitchedOff) {
+    auto store = std::make_unique<MemoryStore>();
+    store->SetInt("bgMusic", 0);
+    Start(std::move(store));
+    const AudioSource& music = *GameSounds::instance->bgMusic;
+    ASSERT_FALSE(music.isPlaying());
+    Open();
+    const UIText& value = *Screen().FindChild("MusicValue")->GetComponent<UIText>();
+    EXPECT_EQ(value.text, "0 %");
+    Press("MusicDown");
+    EXPECT_FALSE(music.isPlaying());
+    Press("MusicUp");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(value.text, "10 %");
+    EXPECT_EQ(game->engine->store().GetInt("bgMusic", -1), 1);
+    EXPECT_FLOAT_EQ(AudioMixer::Get().GroupVolume("Music"), 0.1f);
+    Press("MusicUp"); // playing already: it goes on, not from the start
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(game->engine->store().GetInt("bgMusic", -1), 1);
 }
 
 TEST_F(SettingsScreen, BackKeyClosesTheScreenAndNotTheGame) {
