@@ -15,6 +15,8 @@
 #include "engine/UI.h"
 #include "game/GameSettings.h"
 
+#include <vector>
+
 namespace fs {
 
 class SettingsPanel : public Behaviour {
@@ -22,6 +24,9 @@ public:
     Ref<UIText> musicValue;
     Ref<UIText> effectsValue;
     Ref<UIText> uiScaleValue;
+    // The UI scale's two buttons: a step that would change nothing at this window's size is
+    // not offered, and the button pressed stays under the pointer as the screen resizes.
+    Ref<GameObject> uiScaleDown, uiScaleUp;
     // One label each for on and off, so every text the switch can show is a placed one.
     Ref<GameObject> fullscreenOn, fullscreenOff;
     Ref<GameObject> reducedMotionOn, reducedMotionOff;
@@ -52,8 +57,12 @@ private:
     void StepUiScale(int direction);
     void Changed(const char* key, int value);
     void Refresh();
+    const Canvas* ScreensCanvas() const;
+    std::vector<int> OfferedUiScales() const;
+    void KeepOnScreenAt(const GameObject& widget, Vector2 screenPoint);
 
     GameSettings settings_;
+    Vector2 refreshedFor_{-1, -1}; // the window size the offered steps were worked out for
 };
 
 } // namespace fs
