@@ -19,6 +19,10 @@ const Canvas& Canvas::Outermost() const {
 }
 
 float Canvas::ScaleFor(Vector2 s) const {
+    return ScaleFor(s, Outermost().userScale);
+}
+
+float Canvas::ScaleFor(Vector2 s, float withUserScale) const {
     const Canvas* outer = &Outermost();
     const Vector2 ref = outer->referenceSize, safeAsked = outer->safeSize;
     if (ref.x <= 0 || ref.y <= 0) return 1;
@@ -26,7 +30,7 @@ float Canvas::ScaleFor(Vector2 s) const {
                        safeAsked.y > 0 ? std::min(safeAsked.y, ref.y) : ref.y};
     const float designed = std::min(s.x / safe.x, s.y / ref.y);
     const float largest = std::min(s.x / safe.x, s.y / safe.y);
-    const float user = outer->userScale > 0 ? outer->userScale : 1.0f;
+    const float user = withUserScale > 0 ? withUserScale : 1.0f;
     return std::min(designed * user, std::max(designed, largest));
 }
 

@@ -36,6 +36,9 @@ public:
 
     // Canvas units to screen pixels.
     float ScaleFor(Vector2 screenSize) const;
+    // The same, as it would be with another UI scale: whether a step of the setting would
+    // change anything at this window's size.
+    float ScaleFor(Vector2 screenSize, float withUserScale) const;
     // The canvas whose settings size this one: the outermost above it, or itself.
     const Canvas& Outermost() const;
     // Half the window's extent in canvas units: where its edges are.

@@ -1,6 +1,7 @@
 #include "game/GameSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace fs {
@@ -44,6 +45,42 @@ int GameSettings::StepUiScale(int percent, int direction) {
     if (direction > 0 && at + 1 != kUiScales.end()) ++at;
     if (direction < 0 && at != kUiScales.begin()) --at;
     return *at;
+}
+
+namespace {
+// Less than this apart, two scales look the same.
+constexpr float kSameLook = 0.005f;
+
+float ScaleAt(const Canvas& canvas, Vector2 screen, int percent) {
+    return canvas.ScaleFor(screen, static_cast<float>(percent) / 100.0f);
+}
+} // namespace
+
+std::vector<int> GameSettings::OfferedUiScales(const Canvas& canvas, Vector2 screen) {
+    std::vector<int> offered;
+    float last = 0;
+    for (int s : kUiScales) {
+        const float k = ScaleAt(canvas, screen, s);
+        if (!offered.empty() && std::fabs(k - last) <= kSameLook * last) continue;
+        offered.push_back(s);
+        last = k;
+    }
+    return offered;
+}
+
+int GameSettings::ShownUiScale(int percent, const std::vector<int>& offered, const Canvas& canvas,
+                               Vector2 screen) {
+    const float k = ScaleAt(canvas, screen, NearestUiScale(percent));
+    int shown = offered.empty() ? 100 : offered.front();
+    for (int s : offered)
+        if (ScaleAt(canvas, screen, s) <= k * (1 + kSameLook)) shown = s;
+    return shown;
+}
+
+int GameSettings::UiScaleLook(int percent, const Canvas& canvas, Vector2 screen) {
+    const float designed = ScaleAt(canvas, screen, 100);
+    if (designed <= 0) return percent;
+    return static_cast<int>(std::lround(100.0f * ScaleAt(canvas, screen, percent) / designed));
 }
 
 void GameSettings::ApplyVolumes(AudioMixer& mixer) const {

@@ -15,6 +15,7 @@
 #include "engine/UI.h"
 
 #include <array>
+#include <vector>
 
 namespace fs {
 
@@ -40,6 +41,16 @@ struct GameSettings {
     static int StepUiScale(int percent, int direction);
     // The nearest scale on offer.
     static int NearestUiScale(int percent);
+    // The scales worth offering on this canvas at this window size, smallest first: a scale
+    // that looks as the one below it (the canvas can grow no further there) is left out.
+    static std::vector<int> OfferedUiScales(const Canvas& canvas, Vector2 screenSize);
+    // Among those, the one that looks as percent does (a larger one kept from a larger window
+    // reads as the largest that still makes a difference here).
+    static int ShownUiScale(int percent, const std::vector<int>& offered, const Canvas& canvas,
+                            Vector2 screenSize);
+    // How large a scale looks here, in percent of the designed size: what the setting shows,
+    // as the largest screens must still fit the window (125 % may look as 108 %).
+    static int UiScaleLook(int percent, const Canvas& canvas, Vector2 screenSize);
 
     void ApplyVolumes(AudioMixer& mixer) const;
     void ApplyUiScale(Canvas& canvas) const;

@@ -25,9 +25,12 @@ void MainMenu::PressExit() {
 
 // Any stored value but 0 is on, as the sound button reads it: with an odd value kept from
 // elsewhere the button would otherwise show "on" over a muted game.
+// The first time it is applied at once: a muted game starts silent, not after a tenth of a
+// second of full volume.
 void MainMenu::OnEnable() {
     soundOn = Engine::Current().store().GetInt("soundOn", 1) != 0;
-    RefreshSound();
+    ApplySound(soundApplied_ ? kSoundTransitionSeconds : 0.0f);
+    soundApplied_ = true;
 }
 
 void MainMenu::PressSounds() {
@@ -37,8 +40,12 @@ void MainMenu::PressSounds() {
 }
 
 void MainMenu::RefreshSound() {
+    ApplySound(kSoundTransitionSeconds);
+}
+
+void MainMenu::ApplySound(float seconds) {
     AudioMixer::Get().TransitionToSnapshots(soundOn ? normalAudioSn : mutedAudioSn, audioWeight,
-                                            0.1f);
+                                            seconds);
 }
 
 bool MainMenu::IsTopmost() const {

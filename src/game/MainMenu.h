@@ -38,7 +38,10 @@ public:
     void Update() override;
 
 private:
+    static constexpr float kSoundTransitionSeconds = 0.1f;
+    void ApplySound(float seconds);
     bool IsTopmost() const;
+    bool soundApplied_ = false;
 };
 
 } // namespace fs

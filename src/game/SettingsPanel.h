@@ -7,12 +7,15 @@
 //   musicUp.onClick.Add(Delegate<>::Bind<&SettingsPanel::MusicUp>(&panel));
 //
 // The fullscreen switch shows what the window is now (F11 may have changed it), not only
-// what was stored.
+// what was stored. Music switched off ("bgMusic" not 1) shows as 0 %; raising it from
+// there starts the music again.
 #pragma once
 
 #include "engine/Behaviour.h"
 #include "engine/UI.h"
 #include "game/GameSettings.h"
+
+#include <vector>
 
 namespace fs {
 
@@ -21,6 +24,9 @@ public:
     Ref<UIText> musicValue;
     Ref<UIText> effectsValue;
     Ref<UIText> uiScaleValue;
+    // The UI scale's two buttons: a step that would change nothing at this window's size is
+    // not offered, and the button pressed stays under the pointer as the screen resizes.
+    Ref<GameObject> uiScaleDown, uiScaleUp;
     // One label each for on and off, so every text the switch can show is a placed one.
     Ref<GameObject> fullscreenOn, fullscreenOff;
     Ref<GameObject> reducedMotionOn, reducedMotionOff;
@@ -45,13 +51,18 @@ public:
     void Update() override;
 
 private:
+    static bool MusicSwitchedOff();
     void StepMusic(int direction);
     void StepEffects(int direction);
     void StepUiScale(int direction);
     void Changed(const char* key, int value);
     void Refresh();
+    const Canvas* ScreensCanvas() const;
+    std::vector<int> OfferedUiScales() const;
+    void KeepOnScreenAt(const GameObject& widget, Vector2 screenPoint);
 
     GameSettings settings_;
+    Vector2 refreshedFor_{-1, -1}; // the window size the offered steps were worked out for
 };
 
 } // namespace fs

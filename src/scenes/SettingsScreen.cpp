@@ -30,21 +30,27 @@ void Caption(GameObject& screen, const std::string& name, const std::string& key
 }
 
 // A button whose face is a sign, not a word.
-void SignButton(GameObject& screen, const std::string& name, const char* sign, float x, float y,
-                const Press& onClick) {
+GameObject& SignButton(GameObject& screen, const std::string& name, const char* sign, float x,
+                       float y, const Press& onClick) {
     GameObject& o = ui::Panel(screen, name, {x, y}, kStepSize, {1, 1, 1, 1}, "Sprites/UI/button");
     ui::Label(o, "Label", sign, {0, 0}, kStepSize, 60, kButtonInk);
     o.AddComponent<UIButton>().onClick.Add(onClick);
+    return o;
 }
 
-Ref<UIText> Stepper(GameObject& screen, const std::string& name, const std::string& key, float y,
-                    const Press& down, const Press& up) {
+struct StepperParts {
+    Ref<UIText> value;
+    Ref<GameObject> down, up;
+};
+
+StepperParts Stepper(GameObject& screen, const std::string& name, const std::string& key, float y,
+                     const Press& down, const Press& up) {
     Caption(screen, name, key, y);
-    SignButton(screen, name + "Down", "\xE2\x88\x92", kMinusX, y, down); // the minus sign
-    UIText& value =
-        ui::Label(screen, name + "Value", "", {kValueX, y}, kValueSize, kTextSize, kInk);
-    SignButton(screen, name + "Up", "+", kPlusX, y, up);
-    return Ref<UIText>(value);
+    StepperParts parts;
+    parts.down = SignButton(screen, name + "Down", "\xE2\x88\x92", kMinusX, y, down); // minus
+    parts.value = ui::Label(screen, name + "Value", "", {kValueX, y}, kValueSize, kTextSize, kInk);
+    parts.up = SignButton(screen, name + "Up", "+", kPlusX, y, up);
+    return parts;
 }
 
 struct Toggle {
@@ -74,13 +80,18 @@ void BuildSettingsScreen(GameObject& canvas, GameObject& menu, MainMenu& mainMen
     ui::TextLabel(screen, "Title", "settings_title", {0, 345}, {1000, 100}, 68);
     panel.musicValue = Stepper(screen, "Music", "settings_music", 225,
                                Press::Bind<&SettingsPanel::MusicDown>(&panel),
-                               Press::Bind<&SettingsPanel::MusicUp>(&panel));
+                               Press::Bind<&SettingsPanel::MusicUp>(&panel))
+                           .value;
     panel.effectsValue = Stepper(screen, "Effects", "settings_effects", 115,
                                  Press::Bind<&SettingsPanel::EffectsDown>(&panel),
-                                 Press::Bind<&SettingsPanel::EffectsUp>(&panel));
-    panel.uiScaleValue = Stepper(screen, "UiScale", "settings_ui_scale", 5,
-                                 Press::Bind<&SettingsPanel::UiScaleDown>(&panel),
-                                 Press::Bind<&SettingsPanel::UiScaleUp>(&panel));
+                                 Press::Bind<&SettingsPanel::EffectsUp>(&panel))
+                             .value;
+    const StepperParts scale = Stepper(screen, "UiScale", "settings_ui_scale", 5,
+                                       Press::Bind<&SettingsPanel::UiScaleDown>(&panel),
+                                       Press::Bind<&SettingsPanel::UiScaleUp>(&panel));
+    panel.uiScaleValue = scale.value;
+    panel.uiScaleDown = scale.down;
+    panel.uiScaleUp = scale.up;
     const Toggle full = Switch(screen, "Fullscreen", "settings_fullscreen", -105,
                                Press::Bind<&SettingsPanel::ToggleFullscreen>(&panel));
     panel.fullscreenOn = full.on;

@@ -26,7 +26,13 @@ void BuildSoundSwitch(GameObject& menu, MainMenu& mainMenu) {
     UIImage& image = *obj.GetComponent<UIImage>(); // ui::Panel made it
     image.alsoShows = {sound.offSprite};
     sound.image = image;
-    sound.caption = ui::Label(obj, "Caption", "", {0, -88}, {320, 56}, 34, {0.3f, 0.16f, 0.07f, 1});
+    // Beside the button on the window's side, ending at the button: a longer word grows
+    // into the bare wall and never past the window's edge.
+    constexpr Vector2 kCaptionSize{420, 56};
+    UIText& caption = ui::Label(obj, "Caption", "", {-55 - 14 - kCaptionSize.x / 2, 0},
+                                kCaptionSize, 36, {0.3f, 0.16f, 0.07f, 1});
+    caption.alignment = TextAnchor::MiddleRight;
+    sound.caption = caption;
     sound.onKey = "menu_sound_on";
     sound.offKey = "menu_sound_off";
     button.onClick.Add(Delegate<>::Bind<&MainMenu::PressSounds>(&mainMenu));

@@ -1,5 +1,5 @@
 // The main menu's sound switch: the mixer's normal and muted snapshots and the round button
-// in the menu's corner that flips between them, with a caption saying which is on.
+// in the menu's corner that flips between them, with a caption beside it saying which is on.
 #pragma once
 
 namespace fs {

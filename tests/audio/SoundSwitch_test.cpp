@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Stored, SoundSwitch,
                                            SwitchCase{"OddValue", 7, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The game starts silent: the first frame already has the muted mixer, so the music is
+// never heard, not even through the switch's short fade.
+TEST(SoundSwitchStart, AStoredOffIsSilentFromTheFirstFrame) {
+    testing::GameSceneHarness game({}, StoreWithSound(0)); // builds the scene and ticks once
+    EXPECT_EQ(game.engine->mixer().GroupVolume("Master"), 0.0f);
+    game.TickSeconds(0.5);
+    const AudioSource& music = *GameSounds::instance->bgMusic;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(game.headless->headlessAudio().LoudestVolume(music.clip), 0.0f);
+}
+
 // The button is any flag's: with its own key it shows that flag, whatever the sound does.
 TEST(SoundButtonTest, ReflectsTheFlagUnderItsOwnKey) {
     testing::GameSceneHarness game;

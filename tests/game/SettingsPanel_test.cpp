@@ -1,4 +1,5 @@
 // The settings screen on the real game scene, as a player uses it from the main menu.
+#include "audio/GameSounds.h"
 #include "engine/Audio.h"
 #include "engine/MemoryStore.h"
 #include "engine/Platform.h"
@@ -6,6 +7,8 @@
 #include "support/GameSceneFixture.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fs {
 namespace {
@@ -118,6 +121,98 @@ TEST_F(SettingsScreen, FullscreenSwitchShowsTheWindowAsItIs) {
     Press("Fullscreen");
     EXPECT_FALSE(game->headless->fullscreen());
 }
+
+// F11 while the screen is open: the switch follows at once, not only when it opens again.
+TEST_F(SettingsScreen, FullscreenSwitchFollowsTheWindowWhileOpen) {
+    Start();
+    Open();
+    GameObject& fullscreen = *Screen().FindChild("Fullscreen");
+    for (const bool window : {true, false}) {
+        game->headless->SetFullscreen(window);
+        game->Tick();
+        EXPECT_EQ(fullscreen.FindChild("On")->activeSelf(), window);
+        EXPECT_EQ(fullscreen.FindChild("Off")->activeSelf(), !window);
+    }
+}
+
+// Music switched off in the store has a way back: it shows as none, and raising the volume
+// starts it and switches it on for good. Lowering does not start it.
+TEST_F(SettingsScreen, RaisingTheMusicStartsMusicThatWasSwitchedOff) {
+    auto store = std::make_unique<MemoryStore>();
+    store->SetInt("bgMusic", 0);
+    Start(std::move(store));
+    const AudioSource& music = *GameSounds::instance->bgMusic;
+    ASSERT_FALSE(music.isPlaying());
+    Open();
+    const UIText& value = *Screen().FindChild("MusicValue")->GetComponent<UIText>();
+    EXPECT_EQ(value.text, "0 %");
+    Press("MusicDown");
+    EXPECT_FALSE(music.isPlaying());
+    Press("MusicUp");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(value.text, "10 %");
+    EXPECT_EQ(game->engine->store().GetInt("bgMusic", -1), 1);
+    EXPECT_FLOAT_EQ(AudioMixer::Get().GroupVolume("Music"), 0.1f);
+    Press("MusicUp"); // playing already: it goes on, not from the start
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(game->engine->store().GetInt("bgMusic", -1), 1);
+}
+
+// Each step of the UI scale changes what the player sees, or is not offered: above the size
+// at which the largest screens just fit, more steps would look the same. The value shows the
+// size as it looks.
+struct ScaleStepsCase {
+    const char* name;
+    int width, height;
+    std::vector<const char*> shown; // the value after each press of the plus button from 80 %
+};
+
+class UiScaleSteps : public SettingsScreen, public ::testing::WithParamInterface<ScaleStepsCase> {};
+
+TEST_P(UiScaleSteps, EveryStepOfferedMakesADifferenceAndThePressedButtonStaysPut) {
+    const ScaleStepsCase& c = GetParam();
+    auto store = std::make_unique<MemoryStore>();
+    store->SetInt("uiScale", 80);
+    Start(std::move(store));
+    game->headless->SetScreen({c.width, c.height, 96});
+    game->Tick();
+    Open();
+    GameObject& up = *Screen().FindChild("UiScaleUp");
+    const UIText& value = *Screen().FindChild("UiScaleValue")->GetComponent<UIText>();
+    const UIButton& upButton = *up.GetComponent<UIButton>();
+    std::vector<std::string> seen{value.text};
+    float lastScale = ScreensScale();
+    while (upButton.interactable && seen.size() < 10) {
+        const Vector2 before = game->ScreenPointOf(up);
+        Press("UiScaleUp");
+        EXPECT_GT(ScreensScale(), lastScale * 1.01f) << value.text;
+        lastScale = ScreensScale();
+        const Vector2 after = game->ScreenPointOf(up);
+        EXPECT_NEAR(after.x, before.x, 1.0f) << value.text;
+        EXPECT_NEAR(after.y, before.y, 1.0f) << value.text;
+        seen.push_back(value.text);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>(c.shown.begin(), c.shown.end()));
+    Press("UiScaleUp"); // not offered: nothing changes
+    EXPECT_FLOAT_EQ(ScreensScale(), lastScale);
+    // Down again to the smallest, the minus button staying put in turn.
+    GameObject& down = *Screen().FindChild("UiScaleDown");
+    while (down.GetComponent<UIButton>()->interactable) {
+        const Vector2 before = game->ScreenPointOf(down);
+        Press("UiScaleDown");
+        EXPECT_NEAR(game->ScreenPointOf(down).x, before.x, 1.0f) << value.text;
+    }
+    EXPECT_EQ(value.text, "80 %");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UiScaleSteps,
+    ::testing::Values(ScaleStepsCase{"Wide1280x720", 1280, 720, {"80 %", "90 %", "100 %", "108 %"}},
+                      ScaleStepsCase{
+                          "Ultrawide2560x1080", 2560, 1080, {"80 %", "90 %", "100 %", "108 %"}},
+                      ScaleStepsCase{"Portrait720x1280", 720, 1280, {"80 %", "90 %", "100 %"}},
+                      ScaleStepsCase{"Old800x600", 800, 600, {"80 %", "90 %", "100 %"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsScreen, BackKeyClosesTheScreenAndNotTheGame) {
     Start();

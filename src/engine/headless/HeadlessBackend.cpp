@@ -3,6 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 namespace fs {
 
 int HeadlessAudio::Play(const std::string& clip, bool loop, float volume, bool music) {
@@ -10,6 +12,7 @@ int HeadlessAudio::Play(const std::string& clip, bool loop, float volume, bool m
     const float length = it == lengths_.end() ? defaultLength : it->second;
     const int id = nextVoice_++;
     voices_[id] = {clip, loop, length, volume};
+    Heard(clip, volume);
     // A long headless run keeps only the recent record, so it does not grow without end.
     if (played_.size() >= kMaxRecord)
         played_.erase(played_.begin(), played_.begin() + kMaxRecord / 2);
@@ -26,7 +29,20 @@ bool HeadlessAudio::IsPlaying(int voice) const {
 }
 
 void HeadlessAudio::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        it->second.volume = volume;
+        Heard(it->second.clip, volume);
+    }
+}
+
+void HeadlessAudio::Heard(const std::string& clip, float volume) {
+    auto [it, added] = loudest_.try_emplace(clip, volume);
+    if (!added) it->second = std::max(it->second, volume);
+}
+
+float HeadlessAudio::LoudestVolume(const std::string& clip) const {
+    auto it = loudest_.find(clip);
+    return it == loudest_.end() ? -1.0f : it->second;
 }
 
 void HeadlessAudio::Tick(float dt) {

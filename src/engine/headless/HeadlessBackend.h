@@ -39,10 +39,14 @@ public:
     float defaultLength = 0.5f;
     const std::vector<Played>& played() const { return played_; }
     int PlayCount(const std::string& clip) const;
+    // The highest volume any voice of the clip was given, at its start or later; -1 when the
+    // clip never played. A sound that is to stay silent must never have been heard at all.
+    float LoudestVolume(const std::string& clip) const;
     void ClearRecord() { played_.clear(); }
 
 private:
     static constexpr std::size_t kMaxRecord = 100000;
+    void Heard(const std::string& clip, float volume);
     struct Voice {
         std::string clip;
         bool loop;
@@ -52,6 +56,7 @@ private:
     std::map<int, Voice> voices_;
     std::vector<Played> played_;
     std::map<std::string, float> lengths_;
+    std::map<std::string, float> loudest_;
     int nextVoice_ = 1;
     std::uint64_t frame_ = 0;
     double time_ = 0;
