@@ -9,10 +9,18 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h> // setpriority: the workers' niceness
+#include <unistd.h>       // gettid
+#endif
 
 namespace fs {
 
 namespace {
+#if defined(__linux__)
+constexpr int kWorkerNice = 10;
+#endif
+
 // SDL_image 2.6 does not free the parsed picture when it rejects an SVG: 16 bytes, once
 // per bad file (a bad file is never tried again). The leak checker is told it is theirs.
 struct LibraryLeaksIgnored {
@@ -105,6 +113,11 @@ RasterPool::~RasterPool() {
 }
 
 void RasterPool::Work() {
+#if defined(__linux__)
+    // Behind the threads that draw the frame (a software GPU's among them): a picture made
+    // a frame later is never seen, a frame drawn late is.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });

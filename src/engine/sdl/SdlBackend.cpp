@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/HeapTrim.h"
 #include "engine/sdl/WindowManagerProbe.h"
 
 #include <SDL2/SDL_image.h>
@@ -99,6 +100,7 @@ bool SdlBackend::Open(const SdlWindowOptions& options, std::string& error,
     audio_ = std::make_unique<SdlAudio>();
     fonts_ = std::make_unique<FontLibrary>();
     // The renderer comes with the first frame, made while its pictures are rasterised.
+    HeapTrim::MapLargeBlocks();
     drawer_ = std::make_unique<SdlRenderer>(nullptr, *fonts_, options.rasterWorkers);
     UpdateSizes();
     if (options.fullscreen) SetFullscreen(true);
@@ -273,6 +275,8 @@ bool SdlBackend::WriteScreenshot() {
 
 void SdlBackend::PrepareAhead(double budgetMs) {
     if (drawer_->PrepareAhead(budgetMs)) forceDraw_ = true;
+    // The scene's pictures are made: what making them took is given back.
+    if (!drawer_->hasWorkAhead()) HeapTrim::ReturnFree();
 }
 
 void SdlBackend::Render(World& world) {

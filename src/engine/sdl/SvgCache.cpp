@@ -166,9 +166,32 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
     return chosen->texture.get();
 }
 
+// One raster per picture is all a later frame needs to stand in from (its own size is
+// made once it rests there), so a scene's every panel size is not held at once: the
+// largest, which stands in scaled down, never up.
 void SvgCache::Foresee(const std::string& resource, int width, int height) {
     if (failed_.count(resource)) return;
-    Want(resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_));
+    const int w = std::min(Bucket(width), maxSize_);
+    const int h = std::min(Bucket(height), maxSize_);
+    const auto covers = [&](const Key& k) {
+        return k.resource == resource && k.w >= w && k.h >= h;
+    };
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [&](const auto& e) { return covers(e.first); }) ||
+        std::any_of(started_.begin(), started_.end(),
+                    [&](const auto& s) { return covers(s.first); }) ||
+        std::any_of(ready_.begin(), ready_.end(), [&](const RasterResult& r) {
+            return covers(Key{r.resource, r.width, r.height});
+        }))
+        return;
+    const auto queued = std::find_if(queue_.begin(), queue_.end(),
+                                     [&](const Key& k) { return k.resource == resource; });
+    if (queued == queue_.end()) {
+        queue_.push_back(Key{resource, w, h});
+        return;
+    }
+    queued->w = std::max(queued->w, w);
+    queued->h = std::max(queued->h, h);
 }
 
 void SvgCache::Want(const std::string& resource, int w, int h) {

@@ -61,7 +61,8 @@ public:
     void Start(const std::string& resource, int width, int height);
     // Waits for every size handed over and uploads it (the first frame of a scene).
     void Finish();
-    // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead.
+    // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead,
+    // which makes one raster of each picture, covering the largest size foreseen.
     void Foresee(const std::string& resource, int width, int height);
     // Rasterisations (each with its texture upload) so far: those on the frame path and
     // those made ahead.

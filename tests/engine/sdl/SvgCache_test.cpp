@@ -127,6 +127,26 @@ TEST_P(SvgCacheWorkers, AnAnimatedScaleRasterisesOnlyBetweenFramesOnceThePicture
 INSTANTIATE_TEST_SUITE_P(NoneAndTwo, SvgCacheWorkers, ::testing::Values(0, 2),
                          [](const auto& row) { return "workers" + std::to_string(row.param); });
 
+// A scene foresees every size its hidden panels and templates draw a picture at; one
+// raster of each picture, covering the largest, is enough to stand in until a size rests.
+TEST_F(SvgCacheTest, ForeseenSizesOfAPictureMakeOneRasterCoveringTheLargest) {
+    SvgCache cache(renderer.get(), 0);
+    const std::string tomato = "Sprites/Demo/tomato";
+    for (int size : {64, 128, 96})
+        cache.Foresee(tomato, size, size);
+    cache.Foresee("Sprites/Demo/plate", 100, 100);
+    while (cache.hasWork())
+        cache.PrepareAhead(1000);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(SizeOf(cache.GetForFrame(tomato, 64, 64)), (Vector2{128, 128}));
+    EXPECT_EQ(cache.rasterisedInFrames(), 0u);
+
+    cache.Foresee(tomato, 100, 100); // covered already
+    EXPECT_FALSE(cache.hasWork());
+    cache.Foresee(tomato, 192, 192); // larger than any raster of it
+    EXPECT_TRUE(cache.hasWork());
+}
+
 // The start-up hands the first frame's pictures over before the renderer exists; the frame
 // then finds them made, and a new size of one already rasterising is not made twice.
 TEST_F(SvgCacheTest, PicturesStartedBeforeTheRendererAreThereForTheFirstFrame) {
