@@ -8,6 +8,7 @@
 #include "app/OutputFile.h"
 #include "app/Recorder.h"
 #include "app/ReplayFile.h"
+#include "app/ScoreListing.h"
 #include "app/ScreenMap.h"
 #include "app/TracingStore.h"
 #include "autoplay/AutoplayBackend.h"
@@ -128,6 +129,12 @@ std::unique_ptr<KeyValueStore> OpenStore(const RunSetup& setup, const std::strin
     return store;
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kStoreOpening = std::launch::deferred; // a page has one thread
+#else
+constexpr std::launch kStoreOpening = std::launch::async;
+#endif
+
 std::string DataFolderFor(const Options& options) {
     return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
 }
@@ -215,9 +222,15 @@ int RunApp(const Options& given) {
     AdsBridge::Install(options.noAds ? nullptr : std::make_shared<DesktopAdvertCard>());
     Random::Seed(options.seed);
 
+    if (options.scores) {
+        std::unique_ptr<KeyValueStore> store = OpenStore(setup, storeFile);
+        if (!store) return 2;
+        std::cout << ScoreListing(std::move(store)) << std::flush;
+        return 0;
+    }
     if (!options.headless) {
         // A fresh store is a few synced writes: they go on while the window's video starts.
-        return RunWindowApp(setup, std::async(std::launch::async, [&setup, storeFile] {
+        return RunWindowApp(setup, std::async(kStoreOpening, [&setup, storeFile] {
                                 return OpenStore(setup, storeFile);
                             }));
     }

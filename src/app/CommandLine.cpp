@@ -4,6 +4,7 @@
 #include "engine/DeviceLanguage.h"
 #include "engine/Platform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <sstream>
@@ -197,6 +198,11 @@ const std::vector<OptionSpec>& Specs() {
              o.benchSprites = n;
              return std::string();
          }},
+        {"--scores", nullptr, "print both high score tables, a line per entry, and exit",
+         [](Options& o, const std::string&) {
+             o.scores = true;
+             return std::string();
+         }},
         {"--version", nullptr, "print the version and the assets folder in use, and exit",
          [](Options& o, const std::string&) {
              o.version = true;
@@ -210,6 +216,19 @@ const std::vector<OptionSpec>& Specs() {
     };
     return specs;
 }
+// What a page can do: no files of its own to name, no window to place, no process to soak.
+bool OfferedHere([[maybe_unused]] const OptionSpec& spec) {
+#ifdef __EMSCRIPTEN__
+    static const std::vector<std::string> kInPage = {
+        "--headless", "--frames",        "--until-game-over", "--seed",     "--lang",   "--locale",
+        "--mode",     "--no-ads",        "--monkey",          "--autoplay", "--ui-map", "--stats",
+        "--demo",     "--bench-sprites", "--scores",          "--version",  "--help"};
+    return std::find(kInPage.begin(), kInPage.end(), spec.name) != kInPage.end();
+#else
+    return true;
+#endif
+}
+
 // Options that are each fine alone but would make a run that does nothing or never ends.
 std::string CheckCombination(const Options& o) {
     if (o.headless && !o.screenshot.empty())
@@ -237,7 +256,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
         }
         const OptionSpec* spec = nullptr;
         for (const auto& s : Specs())
-            if (arg == s.name) spec = &s;
+            if (arg == s.name && OfferedHere(s)) spec = &s;
         if (!spec) return CommandLineError{"unknown option '" + args[i] + "' (see --help)"};
         if (spec->value && !inlineValue) {
             if (i + 1 >= args.size())
@@ -280,6 +299,7 @@ std::string HelpText() {
     out << "Usage: frying-station [options]\n\nA kitchen arcade game: fry the food, serve the "
            "orders, never let the rail fill up.\n\nOptions:\n";
     for (const auto& s : Specs()) {
+        if (!OfferedHere(s)) continue;
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 24) left.resize(24, ' ');
         out << left << " " << Wrapped(s.help, 25) << "\n";

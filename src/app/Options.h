@@ -40,6 +40,7 @@ struct Options {
     // Testing aid: a window run's first ticks go at full speed, undrawn, so a screenshot
     // can show a moment late in a game without waiting for it in real time.
     long long fastForward = 0;
+    bool scores = false; // print both score tables and exit
     bool help = false;
     bool version = false;
 };

@@ -52,6 +52,13 @@ std::string DescribeScreen(const AutoplayView& view, Vector2 screenSize) {
         out << "\n";
     }
     const KitchenView& k = view.kitchen;
+    if (const auto& next = k.tutorial.continueButton) {
+        if (const Canvas* canvas = next->canvas.get()) {
+            out << "tutorial " << k.tutorial.panel;
+            Point(out, canvas->CanvasToScreen(next->canvasPoint, screenSize));
+            out << "\n";
+        }
+    }
     for (const DrawerView& d : k.drawers) {
         const GameObject* o = d.object.get();
         if (!o) continue;

@@ -6,6 +6,7 @@
 //
 //   screen MainMenu
 //   button NewGame 640 316
+//   tutorial PanelShowPlate 900 650  (a tutorial's panel and where its continue button is)
 //   drawer Drawer_0 180 600 open
 //   pan Pan 452 410 free            (or "busy")
 //   food Cheese 210 520 fry         (or "nofry")

@@ -97,6 +97,54 @@ TEST_P(ScreenMapTest, PressesWhereTheMapSaysReachTheButtonsTheFoodAndThePan) {
     EXPECT_TRUE(log.Contains("collider=" + pan->name)) << ::testing::PrintToString(log.lines());
 }
 
+// A first game on a fresh store runs the tutorial: pressing where the map puts each of its
+// panels' continue buttons plays it to its end, and the store then says it was seen.
+TEST(ScreenMapTutorial, PressesOnTheTutorialEntriesPlayTheClassicTutorialThrough) {
+    TempFolder tmp;
+    auto headless = std::make_unique<HeadlessBackend>(ScreenInfo{1280, 720, 96});
+    HeadlessBackend* pointer = headless.get();
+    Engine engine(std::make_unique<ScreenMapBackend>(std::move(headless), tmp / "ui.map"),
+                  std::make_unique<MemoryStore>());
+    RegisterScenes(engine.world(), {});
+    engine.world().LoadScene(kStartScene);
+    ScreenMapReader map;
+    const auto tap = [&](const ScreenMapEntry& e) {
+        pointer->Press({static_cast<float>(e.x), static_cast<float>(e.y)});
+        engine.Tick();
+        pointer->Release();
+        engine.Tick();
+    };
+    const auto waitFor = [&](const std::string& kind, const std::string& name) {
+        for (int i = 0; i < 900 && !map.Find(kind, name); ++i) {
+            engine.Tick();
+            map = ScreenMapReader::Load(tmp / "ui.map");
+        }
+        return map.Find(kind, name);
+    };
+    for (const char* button : {"NewGame", "Classic"}) {
+        const auto b = waitFor("button", button);
+        ASSERT_TRUE(b) << button;
+        tap(*b);
+    }
+    std::vector<std::string> panels;
+    // Each press either moves the tutorial on or is ignored while a stage waits (the cheese
+    // cooking); a tutorial that never ends fails the bound.
+    for (int presses = 0; presses < 40; ++presses) {
+        const auto next = waitFor("tutorial", "");
+        if (!next) break;
+        if (panels.empty() || panels.back() != next->name) panels.push_back(next->name);
+        tap(*next);
+        for (int i = 0; i < 30; ++i)
+            engine.Tick();
+        map = ScreenMapReader::Load(tmp / "ui.map");
+    }
+    EXPECT_FALSE(map.Find("tutorial", "")) << ReadWholeFile(tmp / "ui.map");
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.front(), "PanelShowPlate");
+    EXPECT_EQ(panels.back(), "PanelShowEnding");
+    EXPECT_EQ(engine.store().GetInt("RegT", 0), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenMapTest,
                          ::testing::Values(ScreenInfo{1280, 720, 96}, ScreenInfo{800, 600, 96}),
                          [](const auto& row) {

@@ -1,0 +1,109 @@
+// The browser build as a phone plays it: Debian's Chromium, a landscape page of 844x390 at
+// a pixel ratio of 2 with touch. The menu shows; touches on New game, Classic and every
+// panel of the classic tutorial play it; a headless game of the built-in player started by
+// the query string ends with its final score; after a reload ?scores lists that score; a
+// page seen once shows its menu with no network; no page error on the way.
+// Usage: node browser-test.mjs BUILD_DIR [SHOTS_DIR]   (tools/web.sh test)
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { launch, open, serve, waitFor } from './browser.mjs';
+
+const [dir, shots] = process.argv.slice(2);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const failures = [];
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : '\n     ' + detail}`);
+  if (!ok) failures.push(what);
+}
+function entry(map, kind, name) {
+  const line = (map || '').split('\n').find((l) => {
+    const f = l.split(' ');
+    return f[0] === kind && (!name || f[1] === name);
+  });
+  if (!line) return null;
+  const f = line.split(' ');
+  return { name: f[1], x: Number(f[2]), y: Number(f[3]) };
+}
+const map = (page) => page.evaluate(() => window.fsUiMap || '');
+async function waitForEntry(page, kind, name, timeout = 20000) {
+  const t0 = Date.now();
+  for (;;) {
+    const e = entry(await map(page), kind, name);
+    if (e) return e;
+    if (Date.now() - t0 > timeout) return null;
+    await sleep(100);
+  }
+}
+async function shot(page, name) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, name + '.png') });
+}
+
+const server = await serve(dir);
+const browser = await launch();
+const errors = [];
+try {
+  // The menu, by touch into a classic game and through its tutorial.
+  let page = await open(browser, server.url + 'index.html?ui-map');
+  const menuAt = await waitForEntry(page, 'button', 'NewGame');
+  check(!!menuAt, 'the menu shows', await map(page));
+  await shot(page, 'menu');
+  await page.touchscreen.tap(menuAt.x, menuAt.y);
+  const classic = await waitForEntry(page, 'button', 'Classic');
+  check(!!classic, 'New game opens the mode panel', await map(page));
+  if (classic) await page.touchscreen.tap(classic.x, classic.y);
+  const panels = [];
+  let next = await waitForEntry(page, 'tutorial', '');
+  check(!!next, 'Classic starts the tutorial', await map(page));
+  for (let presses = 0; next && presses < 40; presses++) {
+    if (panels[panels.length - 1] !== next.name) panels.push(next.name);
+    if (panels.length === 3) await shot(page, 'kitchen');
+    await page.touchscreen.tap(next.x, next.y);
+    await sleep(600);
+    next = await waitForEntry(page, 'tutorial', '', 8000);
+  }
+  check(!next && panels[panels.length - 1] === 'PanelShowEnding',
+    'touches play the tutorial to its end', panels.join(' '));
+  // The tutorial's flag reaches IndexedDB before the page goes.
+  await sleep(500);
+  errors.push(...page.errors);
+  await page.close();
+
+  // A headless game of the built-in player, from the query string.
+  page = await open(browser, server.url + 'index.html?headless&autoplay&mode=classic&until-game-over&seed=3&no-ads');
+  await waitFor(page, () => window.fsExit !== undefined, 240000, 'the headless game to end');
+  const final = page.lines.find((l) => /^Final score: \d+$/.test(l));
+  check(!!final, 'a headless autoplay game ends with its final score', page.lines.slice(-5).join(' | '));
+  const score = final ? final.split(': ')[1] : 'none';
+  errors.push(...page.errors);
+  await page.close();
+
+  // After a reload the score table lists it.
+  page = await open(browser, server.url + 'index.html?scores');
+  await waitFor(page, () => window.fsExit !== undefined, 30000, 'the score listing');
+  const listed = page.lines.filter((l) => /^(classic|adventure) \d+ /.test(l));
+  check(listed.length === 40 && listed.some((l) => l.startsWith('classic ') && l.endsWith(' ' + score)),
+    `?scores lists both tables and the score ${score}`, listed.slice(0, 3).join(' | '));
+  errors.push(...page.errors);
+  await page.close();
+
+  // Seen once, the page starts with no network.
+  page = await open(browser, server.url + 'index.html?ui-map');
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await waitForEntry(page, 'button', 'NewGame');
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  const offline = await waitForEntry(page, 'button', 'NewGame');
+  check(!!offline, 'offline after one visit the menu still shows', await map(page));
+  await page.setOfflineMode(false);
+  errors.push(...page.errors);
+  await page.close();
+
+  check(errors.length === 0, 'no page error', errors.join(' | '));
+} finally {
+  await browser.close();
+  server.stop();
+}
+console.log(failures.length ? `web test: ${failures.length} failed` : 'web test: all passed');
+process.exit(failures.length ? 1 : 0);
