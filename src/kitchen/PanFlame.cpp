@@ -44,8 +44,9 @@ void PanFlame::Update() {
     lit_ = OnTheHeat(pan.get());
     if (!lit_) return;
     // The clock runs on a calm screen too (which shows the flame still), so the tick needs no
-    // look at the switch. Below the bound the remainder is the sum itself: the same clock,
-    // bit for bit, for less.
+    // look at the switch. 60 s holds a whole number of both waves (2.3 and 5.9 a second) and
+    // of picture swaps, so the wrap shows no jump; below it the remainder is the sum itself:
+    // the same clock, bit for bit, for less.
     const float t = time_ + gameObject().world().deltaTime();
     time_ = t < 60.0f ? t : std::fmod(t, 60.0f);
 }

@@ -18,7 +18,8 @@ namespace {
 namespace fsys = std::filesystem;
 
 // The classes and structs a header declares at namespace scope (clang-format leaves them at
-// the start of a line); forward declarations and nested classes are not counted.
+// the start of a line); enumerations, forward declarations and nested classes are not
+// counted.
 std::vector<std::string> DeclaredClasses(const fsys::path& header) {
     static const std::regex declaration(
         R"re(^(?:template\s*<.*>\s*)?(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::[^;]*|\{.*)?$)re");
