@@ -122,7 +122,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const RunSetup& setup, const std::strin
     }
     const std::string& trace = setup.options.storeTrace;
     if (!trace.empty()) {
-        store = TracingStore::Open(std::move(store), trace);
+        store = TracingStore::Open(std::move(store), trace, setup.traceFailure);
         if (!store) std::cerr << "frying-station: cannot open store trace " << trace << "\n";
     }
     return store;
@@ -176,9 +176,9 @@ std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend
     return backend;
 }
 
-int RunApp(const Options& given) {
-    RunSetup setup;
-    setup.options = given;
+namespace {
+// The run itself, from the options to the end of the loop; the store is gone when it returns.
+int RunGame(RunSetup& setup) {
     Options& options = setup.options;
     if (!options.replay.empty()) {
         ReplayFile replay;
@@ -245,6 +245,30 @@ int RunApp(const Options& given) {
         }
         return SaveRecording(engine.backend()) ? status : 1;
     }
+}
+
+// The files written along the run: each one that failed is a line, and the run fails.
+bool OutputsWritten(const RunSetup& setup) {
+    bool written = true;
+    if (std::string why = Log::CloseFile(); !why.empty()) {
+        std::cerr << "frying-station: cannot write log file " << Escaped(setup.options.logFile)
+                  << " (" << why << ")\n";
+        written = false;
+    }
+    if (!setup.traceFailure->empty()) {
+        std::cerr << "frying-station: cannot write store trace "
+                  << Escaped(setup.options.storeTrace) << " (" << *setup.traceFailure << ")\n";
+        written = false;
+    }
+    return written;
+}
+} // namespace
+
+int RunApp(const Options& given) {
+    RunSetup setup;
+    setup.options = given;
+    const int status = RunGame(setup);
+    return OutputsWritten(setup) || status != 0 ? status : 1;
 }
 
 } // namespace fs
