@@ -3,7 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/OutputFile.h"
-#include "app/Recorder.h"
+#include "app/RecordingBackend.h"
 #include "app/WindowModule.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"

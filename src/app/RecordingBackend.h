@@ -1,5 +1,5 @@
-// Backends wrapped around another: one that writes down every tick's input for a replay,
-// and one that plays a replay back instead of the player's own input.
+// A backend wrapped around another that writes down every tick's input for a replay, and
+// writes the replay at the end of the run.
 #pragma once
 
 #include "app/ReplayFile.h"
@@ -28,19 +28,5 @@ private:
 
 // Saves the replay of the RecordingBackend among these decorators; true when there is none.
 bool SaveRecording(Backend& outermost);
-
-class ReplayBackend : public BackendDecorator {
-public:
-    ReplayBackend(std::unique_ptr<Backend> inner, ReplayFile replay);
-    void CollectInput(InputFrame& frame) override;
-    bool finished() const { return tick_ >= replay_.ticks; }
-
-private:
-    Vector2 Scale(Vector2 p) const;
-    ReplayFile replay_;
-    std::size_t next_ = 0;
-    std::int64_t tick_ = 0;
-    Vector2 mouse_;
-};
 
 } // namespace fs
