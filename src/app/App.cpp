@@ -6,7 +6,8 @@
 #include "app/HeadlessStats.h"
 #include "app/Loops.h"
 #include "app/OutputFile.h"
-#include "app/Recorder.h"
+#include "app/RecordingBackend.h"
+#include "app/ReplayBackend.h"
 #include "app/ReplayFile.h"
 #include "app/ScoreListing.h"
 #include "app/ScreenMap.h"
@@ -26,11 +27,16 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "scenes/Scenes.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <future>
 #include <iostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs {
 
@@ -40,18 +46,42 @@ std::uint64_t SeedFromClock() {
            1000000007ULL;
 }
 
+// The bytes of a replay, up to one past the reader's bound (so that it can say the file is
+// too large); "" or why they cannot be had. Only a regular file is read: a pipe with no
+// writer or a device would hold the game for ever before the run starts.
+std::string ReadReplayText(const std::string& path, std::string& text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return "not a regular file";
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    constexpr auto kLimit = static_cast<std::size_t>(ReplayFile::kMaxBytes) + 1;
+    std::string why;
+    char chunk[1 << 16];
+    while (text.size() < kLimit) {
+        const ssize_t n = read(fd, chunk, std::min(sizeof chunk, kLimit - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        if (n <= 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return why;
+}
+
 // The run a replay describes replaces what the command line said; its options pass the
 // command line's own checks.
 bool ApplyReplay(const std::string& path, Options& options, ReplayFile& replay) {
     const std::string name = Escaped(path);
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "frying-station: cannot read replay " << name << "\n";
+    std::string text;
+    if (std::string why = ReadReplayText(path, text); !why.empty()) {
+        std::cerr << "frying-station: cannot read replay " << name << " (" << why << ")\n";
         return false;
     }
-    auto parsed = ParseReplay(in);
+    auto parsed = ParseReplay(text);
     if (auto* err = std::get_if<ReplayError>(&parsed)) {
         std::cerr << "frying-station: replay " << name << ": " << err->message << "\n";
         return false;
@@ -123,7 +153,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const RunSetup& setup, const std::strin
     }
     const std::string& trace = setup.options.storeTrace;
     if (!trace.empty()) {
-        store = TracingStore::Open(std::move(store), trace);
+        store = TracingStore::Open(std::move(store), trace, setup.traceFailure);
         if (!store) std::cerr << "frying-station: cannot open store trace " << trace << "\n";
     }
     return store;
@@ -183,9 +213,9 @@ std::unique_ptr<Backend> WrapForReplayAndRecord(std::unique_ptr<Backend> backend
     return backend;
 }
 
-int RunApp(const Options& given) {
-    RunSetup setup;
-    setup.options = given;
+namespace {
+// The run itself, from the options to the end of the loop; the store is gone when it returns.
+int RunGame(RunSetup& setup) {
     Options& options = setup.options;
     if (!options.replay.empty()) {
         ReplayFile replay;
@@ -258,6 +288,30 @@ int RunApp(const Options& given) {
         }
         return SaveRecording(engine.backend()) ? status : 1;
     }
+}
+
+// The files written along the run: each one that failed is a line, and the run fails.
+bool OutputsWritten(const RunSetup& setup) {
+    bool written = true;
+    if (std::string why = Log::CloseFile(); !why.empty()) {
+        std::cerr << "frying-station: cannot write log file " << Escaped(setup.options.logFile)
+                  << " (" << why << ")\n";
+        written = false;
+    }
+    if (!setup.traceFailure->empty()) {
+        std::cerr << "frying-station: cannot write store trace "
+                  << Escaped(setup.options.storeTrace) << " (" << *setup.traceFailure << ")\n";
+        written = false;
+    }
+    return written;
+}
+} // namespace
+
+int RunApp(const Options& given) {
+    RunSetup setup;
+    setup.options = given;
+    const int status = RunGame(setup);
+    return OutputsWritten(setup) || status != 0 ? status : 1;
 }
 
 } // namespace fs

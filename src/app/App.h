@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fs {
@@ -21,6 +22,8 @@ struct RunSetup {
     Options options;
     std::optional<ReplayFile> replay;
     std::vector<StoredValue> initialValues;
+    // Why the store trace could not be written, once the store has gone ("" when it was).
+    std::shared_ptr<std::string> traceFailure = std::make_shared<std::string>();
 };
 
 // Puts the replay player and the recorder around a backend, as the run asks.

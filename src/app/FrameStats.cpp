@@ -1,5 +1,7 @@
 #include "app/FrameStats.h"
 
+#include "app/OutputFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -157,8 +159,12 @@ double FrameStats::Percentile(const std::vector<double>& values, double p) {
 
 bool FrameStats::WriteJson(const std::string& file,
                            const std::vector<std::pair<std::string, std::string>>& extra) const {
-    std::ofstream out(file, std::ios::trunc);
-    if (!out) return false;
+    std::string error;
+    return WriteFileAtomically(file, Json(extra), error);
+}
+
+std::string FrameStats::Json(const std::vector<std::pair<std::string, std::string>>& extra) const {
+    std::ostringstream out;
     out << "{\"first_frame_ms\": " << Number(firstFrameMs_) << ", \"frames\": " << frames()
         << ", \"frame_cpu_median_ms\": " << Number(PercentileMs(50))
         << ", \"frame_cpu_p99_ms\": " << Number(PercentileMs(99))
@@ -204,7 +210,7 @@ bool FrameStats::WriteJson(const std::string& file,
     for (const auto& [name, value] : extra)
         out << ", \"" << name << "\": " << value;
     out << "}\n";
-    return static_cast<bool>(out);
+    return out.str();
 }
 
 } // namespace fs

@@ -45,7 +45,9 @@ public:
     long long FramesWithSlowWorkAfter(long long warmUpFrames) const;
     static constexpr long long kWarmUpFrames = 60;
 
-    // One JSON object; extra fields are (name, JSON value) pairs. False when not written.
+    // One JSON object; extra fields are (name, JSON value) pairs.
+    std::string Json(const std::vector<std::pair<std::string, std::string>>& extra = {}) const;
+    // The same, written through the atomic output file (OutputFile.h). False when not written.
     bool WriteJson(const std::string& file,
                    const std::vector<std::pair<std::string, std::string>>& extra = {}) const;
 

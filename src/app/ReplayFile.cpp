@@ -94,6 +94,15 @@ bool HasInput(const InputFrame& f) {
 
 std::string ReplayFile::Write() const {
     std::ostringstream out;
+    out << HeaderLines();
+    for (const auto& f : frames)
+        out << FrameLines(f);
+    out << EndLine(ticks);
+    return out.str();
+}
+
+std::string ReplayFile::HeaderLines() const {
+    std::ostringstream out;
     out << "frying-station-replay " << kFormat << "\n";
     out << "game " << gameVersion << "\n";
     out << "seed " << seed << "\n";
@@ -107,30 +116,36 @@ std::string ReplayFile::Write() const {
             out << "value s " << Hex(v.key) << " " << Hex(std::get<std::string>(v.value)) << "\n";
     }
     out << "events\n";
-    for (const auto& f : frames) {
-        const std::int64_t t = f.tick;
-        const InputFrame& in = f.input;
-        out << "M " << t << " " << Number(in.mousePosition.x) << " " << Number(in.mousePosition.y)
-            << "\n";
-        for (const auto& e : in.pointer) {
-            const char kind = e.kind == PointerEvent::Kind::Down   ? 'd'
-                              : e.kind == PointerEvent::Kind::Move ? 'm'
-                                                                   : 'u';
-            out << "P " << t << " " << kind << " " << e.id << " "
-                << (e.source == PointerSource::Mouse ? 'm' : 't') << " " << Number(e.screen.x)
-                << " " << Number(e.screen.y) << "\n";
-        }
-        if (in.wheel != 0) out << "W " << t << " " << Number(in.wheel) << "\n";
-        if (in.backKey) out << "K " << t << "\n";
-        if (in.focusLost) out << "F " << t << "\n";
-        for (const auto& s : in.textInput)
-            out << "X " << t << " " << Hex(s) << "\n";
-        if (in.backspaces > 0) out << "B " << t << " " << in.backspaces << "\n";
-        if (!in.composition.empty()) out << "C " << t << " " << Hex(in.composition) << "\n";
-        if (in.submit) out << "S " << t << "\n";
-    }
-    out << "end " << ticks << "\n";
     return out.str();
+}
+
+std::string ReplayFile::FrameLines(const RecordedFrame& f) {
+    std::ostringstream out;
+    const std::int64_t t = f.tick;
+    const InputFrame& in = f.input;
+    out << "M " << t << " " << Number(in.mousePosition.x) << " " << Number(in.mousePosition.y)
+        << "\n";
+    for (const auto& e : in.pointer) {
+        const char kind = e.kind == PointerEvent::Kind::Down   ? 'd'
+                          : e.kind == PointerEvent::Kind::Move ? 'm'
+                                                               : 'u';
+        out << "P " << t << " " << kind << " " << e.id << " "
+            << (e.source == PointerSource::Mouse ? 'm' : 't') << " " << Number(e.screen.x) << " "
+            << Number(e.screen.y) << "\n";
+    }
+    if (in.wheel != 0) out << "W " << t << " " << Number(in.wheel) << "\n";
+    if (in.backKey) out << "K " << t << "\n";
+    if (in.focusLost) out << "F " << t << "\n";
+    for (const auto& s : in.textInput)
+        out << "X " << t << " " << Hex(s) << "\n";
+    if (in.backspaces > 0) out << "B " << t << " " << in.backspaces << "\n";
+    if (!in.composition.empty()) out << "C " << t << " " << Hex(in.composition) << "\n";
+    if (in.submit) out << "S " << t << "\n";
+    return out.str();
+}
+
+std::string ReplayFile::EndLine(std::int64_t ticks) {
+    return "end " + std::to_string(ticks) + "\n";
 }
 
 std::variant<ReplayFile, ReplayError> ParseReplay(const std::string& text) {

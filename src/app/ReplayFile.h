@@ -53,6 +53,10 @@ struct ReplayFile {
     std::int64_t ticks = 0;            // length of the run
 
     std::string Write() const;
+    // The parts Write joins: everything before the events, one frame's lines, the last line.
+    std::string HeaderLines() const;
+    static std::string FrameLines(const RecordedFrame& frame);
+    static std::string EndLine(std::int64_t ticks);
 };
 
 struct ReplayError {

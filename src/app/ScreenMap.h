@@ -14,7 +14,7 @@
 //   backend = std::make_unique<ScreenMapBackend>(std::move(backend), "/tmp/ui.map");
 #pragma once
 
-#include "app/Recorder.h"
+#include "app/RecordingBackend.h"
 #include "autoplay/AutoplayView.h"
 
 #include <string>

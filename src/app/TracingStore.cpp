@@ -3,17 +3,25 @@
 #include "app/StoreTrace.h"
 
 #include <cerrno>
+#include <cstring>
 
-#include <fcntl.h>  // open
-#include <unistd.h> // write, close
+#include <fcntl.h> // open
+#include <sys/stat.h>
+#include <unistd.h> // write, close, truncate
 
 namespace fs {
 
 std::unique_ptr<TracingStore> TracingStore::Open(std::unique_ptr<KeyValueStore> inner,
-                                                 const std::string& traceFile) {
+                                                 const std::string& traceFile,
+                                                 std::shared_ptr<std::string> failure) {
+    struct stat st {};
+    const off_t sizeAtOpen = stat(traceFile.c_str(), &st) == 0 ? st.st_size : -1;
     const int fd = ::open(traceFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;
     auto store = std::make_unique<TracingStore>(PassKey{}, std::move(inner), fd);
+    store->path_ = traceFile;
+    store->sizeAtOpen_ = sizeAtOpen;
+    store->failure_ = std::move(failure);
     store->Append(StoreTrace::StartLine());
     return store;
 }
@@ -23,16 +31,27 @@ TracingStore::TracingStore(PassKey, std::unique_ptr<KeyValueStore> inner, int fd
 }
 
 TracingStore::~TracingStore() {
-    ::close(fd_);
+    if (::close(fd_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    if (error_.empty()) return;
+    // A trace with a hole would tell a reader of writes that never came back: the run's
+    // lines are taken back whole.
+    const bool restored = sizeAtOpen_ < 0 ? ::unlink(path_.c_str()) == 0
+                                          : ::truncate(path_.c_str(), sizeAtOpen_) == 0;
+    if (!restored) error_ += ", and what was written could not be taken back";
+    if (failure_) *failure_ = error_;
 }
 
 void TracingStore::Append(const std::string& line) {
-    // A trace that cannot be written only weakens the test that reads it; the game goes on.
+    // The game goes on without its trace; the run ends in failure (see Open).
+    if (!error_.empty()) return;
     std::size_t written = 0;
     while (written < line.size()) {
         const ssize_t n = ::write(fd_, line.data() + written, line.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) {
+            error_ = std::strerror(n < 0 ? errno : EIO);
+            return;
+        }
         written += static_cast<std::size_t>(n);
     }
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/types.h>
+
 namespace fs {
 
 class TracingStore : public KeyValueStore {
@@ -23,8 +25,11 @@ class TracingStore : public KeyValueStore {
     };
 
 public:
-    [[nodiscard]] static std::unique_ptr<TracingStore> Open(std::unique_ptr<KeyValueStore> inner,
-                                                            const std::string& traceFile);
+    // When a write to the trace or its close fails, the lines of this run are taken out of
+    // the file again when the store goes, and the reason is left in failure.
+    [[nodiscard]] static std::unique_ptr<TracingStore>
+    Open(std::unique_ptr<KeyValueStore> inner, const std::string& traceFile,
+         std::shared_ptr<std::string> failure = nullptr);
 
     TracingStore(PassKey, std::unique_ptr<KeyValueStore> inner, int fd);
     ~TracingStore() override;
@@ -48,6 +53,10 @@ private:
 
     std::unique_ptr<KeyValueStore> inner_;
     int fd_;
+    std::string path_;
+    off_t sizeAtOpen_ = -1; // -1: this run made the file
+    std::string error_;
+    std::shared_ptr<std::string> failure_;
 };
 
 } // namespace fs

@@ -2,7 +2,8 @@
 #include "app/App.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
-#include "app/Recorder.h"
+#include "app/OutputFile.h"
+#include "app/RecordingBackend.h"
 #include "app/WindowModule.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
@@ -179,7 +180,7 @@ int RunWindowLoop(Engine& engine, const Options& options) {
         }
         if (now - next > tick * kMaxTicksPerFrame) next = now + tick;
         if (screenshot && ticks == limit) {
-            sdl->RequestScreenshot(options.screenshot);
+            sdl->RequestScreenshot();
             shotTaken = true;
         }
         // The draw is skipped inside when the picture would be the one on screen.
@@ -200,20 +201,26 @@ int RunWindowLoop(Engine& engine, const Options& options) {
     }
     if (screenshot) {
         if (!shotTaken) { // --frames 0, or the window closed first
-            sdl->RequestScreenshot(options.screenshot);
+            sdl->RequestScreenshot();
             DrawFrame(engine, *sdl, stats, FrameStart{});
         }
-        if (!sdl->screenshotWritten()) status = 1;
+        std::string error;
+        if (sdl->screenshotPng().empty()) {
+            status = 1;
+        } else if (!WriteFileAtomically(options.screenshot, sdl->screenshotPng(), error)) {
+            std::cerr << "frying-station: cannot write screenshot: " << error << "\n";
+            status = 1;
+        }
     }
     if (!options.stats.empty()) {
         const ScreenInfo s = sdl->screen();
-        const bool ok =
-            stats.WriteJson(options.stats, {{"ticks", std::to_string(ticks)},
-                                            {"width", std::to_string(s.width)},
-                                            {"height", std::to_string(s.height)},
-                                            {"renderer", JsonString(sdl->rendererName())}});
-        if (!ok) {
-            std::cerr << "frying-station: cannot write " << options.stats << "\n";
+        const std::string json = stats.Json({{"ticks", std::to_string(ticks)},
+                                             {"width", std::to_string(s.width)},
+                                             {"height", std::to_string(s.height)},
+                                             {"renderer", JsonString(sdl->rendererName())}});
+        std::string error;
+        if (!WriteFileAtomically(options.stats, json, error)) {
+            std::cerr << "frying-station: cannot write " << error << "\n";
             status = 1;
         }
     }

@@ -1,8 +1,13 @@
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs {
 
@@ -10,6 +15,9 @@ namespace {
 struct LogState {
     std::mutex mutex; // the crash-safety driver writes from a signal-free helper thread
     FILE* file = nullptr;
+    std::string path;
+    off_t sizeAtOpen = 0;  // -1: this run made the file
+    std::string fileError; // the first write, flush or close the file refused
     bool toStderr = true;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
@@ -29,10 +37,11 @@ void Log::Write(std::string_view line) {
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fputc('\n', stderr);
         }
-        if (s.file) {
-            std::fwrite(line.data(), 1, line.size(), s.file);
-            std::fputc('\n', s.file);
-            std::fflush(s.file);
+        if (s.file && s.fileError.empty()) {
+            errno = 0;
+            const bool written = std::fwrite(line.data(), 1, line.size(), s.file) == line.size() &&
+                                 std::fputc('\n', s.file) != EOF && std::fflush(s.file) == 0;
+            if (!written) s.fileError = std::strerror(errno ? errno : EIO);
         }
         sinks = s.sinks;
     }
@@ -44,15 +53,28 @@ bool Log::OpenFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
+    struct stat st {};
+    s.sizeAtOpen = stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+    s.path = path;
+    s.fileError.clear();
     s.file = std::fopen(path.c_str(), "a");
     return s.file != nullptr;
 }
 
-void Log::CloseFile() {
+std::string Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
+    if (!s.file) return "";
+    if (std::fclose(s.file) != 0 && s.fileError.empty())
+        s.fileError = std::strerror(errno ? errno : EIO);
     s.file = nullptr;
+    // What this run added is taken back whole: the file is as it was before the run.
+    if (!s.fileError.empty()) {
+        const bool restored = s.sizeAtOpen < 0 ? unlink(s.path.c_str()) == 0
+                                               : truncate(s.path.c_str(), s.sizeAtOpen) == 0;
+        if (!restored) s.fileError += ", and what was written could not be taken back";
+    }
+    return s.fileError;
 }
 
 void Log::SetStderr(bool on) {

@@ -17,7 +17,9 @@ public:
     static void Write(std::string_view line);
     // Also write every line to this file (appending); false when it cannot be opened.
     static bool OpenFile(const std::string& path);
-    static void CloseFile();
+    // Stops writing to the file. When a write, a flush or the close failed, the file is put
+    // back as it was before OpenFile and the reason is returned; "" when all went in.
+    static std::string CloseFile();
     static void SetStderr(bool on);
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);

@@ -148,6 +148,7 @@ void BuildScoreScreens(GameObject& menu, GameObject& endPanel, GameObject& enter
     holder.SetActive(false);
     auto& panel = holder.AddComponent<ScoresPanel>();
     panel.rowTemplate = RowTemplate(holder);
+    panel.nameCharacters = kNameCharacters;
     GameObject& screen = ScoresScreen(canvas, panel);
     MenuButtons(menu, screen);
     NameEntry(enterNamePanel);

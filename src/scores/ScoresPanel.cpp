@@ -1,6 +1,8 @@
 #include "scores/ScoresPanel.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
 #include "engine/UILayout.h"
 #include "scores/ScoreUIElement.h"
 
@@ -48,18 +50,31 @@ void ScoresPanel::InitScores() {
 }
 
 void ScoresPanel::ReadTable(std::vector<ScoreEntry>& table, const std::string& nameKey,
-                            const std::string& scoreKey) {
+                            const std::string& scoreKey, std::vector<std::string>& cut) {
     KeyValueStore& store = Engine::Current().store();
     for (std::size_t p = 0; p < table.size(); ++p) {
         const std::string position = std::to_string(p);
         table[p].name = store.GetString(nameKey + position, table[p].name);
         table[p].score = store.GetInt(scoreKey + position, table[p].score);
+        // A name nobody could type would be kept, rewritten at every save and laid out in
+        // the list at full length.
+        if (nameCharacters <= 0) continue;
+        std::string kept = UIInputField::TruncateCharacters(
+            table[p].name, static_cast<std::size_t>(nameCharacters));
+        if (kept.size() == table[p].name.size()) continue;
+        table[p].name = std::move(kept);
+        cut.push_back(nameKey + position);
     }
 }
 
 void ScoresPanel::ReadSavedScores() {
-    ReadTable(classicScores, classicKeyName, classicKeyScore);
-    ReadTable(adventureScores, advKeyName, advKeyScore);
+    std::vector<std::string> cut;
+    ReadTable(classicScores, classicKeyName, classicKeyScore, cut);
+    ReadTable(adventureScores, advKeyName, advKeyScore, cut);
+    if (!cut.empty())
+        Log::Write("Stored names longer than " + std::to_string(nameCharacters) +
+                   " characters were cut to that length: " + std::to_string(cut.size()) +
+                   ", the first under \"" + cut.front() + "\"");
     SortTables();
 }
 

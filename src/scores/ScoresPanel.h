@@ -37,6 +37,9 @@ public:
     Ref<GameObject> adventureTitle;
 
     std::int32_t scoresNo = 20;
+    // A stored name longer than a typed one may be (the name field's limit) is cut to it
+    // when read; 0 keeps every name whole.
+    std::int32_t nameCharacters = 0;
     std::vector<ScoreEntry> classicScores;
     std::vector<ScoreEntry> adventureScores;
     std::string classicKeyName = "ZestraScores.ClassicName";
@@ -64,8 +67,9 @@ public:
 private:
     static bool Qualifies(const std::vector<ScoreEntry>& table, std::int32_t score);
     bool AddNewScore(std::vector<ScoreEntry>& table, const std::string& name, std::int32_t score);
+    // Names cut to nameCharacters are added to cut by key.
     void ReadTable(std::vector<ScoreEntry>& table, const std::string& nameKey,
-                   const std::string& scoreKey);
+                   const std::string& scoreKey, std::vector<std::string>& cut);
     void WriteTable(const std::vector<ScoreEntry>& table, const std::string& nameKey,
                     const std::string& scoreKey);
 };

@@ -4,6 +4,7 @@
 #include "engine/SqliteStore.h"
 
 #include "common/ChildProcess.h"
+#include "common/FailingReads.h"
 #include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -121,10 +122,30 @@ const RunCase kRunCases[] = {
      [](const TempFolder&) {
          return std::vector<std::string>{"--replay", "/dev/zero"};
      },
-     2, "not a Frying Station replay", true},
+     2, "not a regular file", true},
     {"ReplayOfNoise",
      [](const TempFolder&) {
          return std::vector<std::string>{"--replay", "/dev/urandom"};
+     },
+     2, "not a regular file", true},
+    {"ReplayOfANamedPipeNobodyWrites",
+     [](const TempFolder& t) {
+         mkfifo((t / "pipe").c_str(), 0644);
+         return std::vector<std::string>{"--replay", t / "pipe"};
+     },
+     2, "not a regular file", true},
+    {"ReplayOfAFileThatCannotBeRead",
+     [](const TempFolder&) {
+         return std::vector<std::string>{"--replay", "/proc/self/mem"};
+     },
+     2, "cannot read replay /proc/self/mem (Input/output error)", true},
+    {"ReplayOfAFileOfNoise",
+     [](const TempFolder& t) {
+         std::string noise;
+         for (int i = 0; i < 100000; ++i)
+             noise += static_cast<char>((i * 7919 + 13) % 256);
+         std::ofstream(t / "noise", std::ios::binary) << noise;
+         return std::vector<std::string>{"--replay", t / "noise"};
      },
      2, "not a Frying Station replay", true},
     {"ReplayOfAGigabyteOfNothing",
@@ -172,6 +193,20 @@ TEST_P(PlayerFiles, AreRefusedOrFailWithOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(, PlayerFiles, ::testing::ValuesIn(kRunCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PlayerFilesReplay, ADiskErrorWhileReadingIsOneLineAndStatusTwo) {
+    TempFolder folder;
+    const std::string replay = RecordedReplayWith(folder, "");
+    for (const char* reads : {"1", "1-"}) {
+        SCOPED_TRACE(reads);
+        const ChildProcess game = RunWithFailingReads(
+            {FS_GAME_BINARY, "--headless", "--data-dir", folder / "data", "--replay", replay},
+            "short.replay", reads, folder / "out", folder / "err");
+        EXPECT_EQ(game.status, 2) << game.err;
+        EXPECT_EQ(game.err,
+                  "frying-station: cannot read replay " + replay + " (Input/output error)\n");
+    }
+}
 
 TEST(PlayerFilesSignal, AHeadlessRunStoppedBySigtermKeepsItsReplay) {
     TempFolder folder;

@@ -2,7 +2,7 @@
 // meets them: a read that fails while the store is opened or checked never costs the file,
 // and a run that cannot write it leaves nothing beside it.
 #include "common/ChildProcess.h"
-#include "common/ScopedEnv.h"
+#include "common/FailingReads.h"
 #include "common/TempFolder.h"
 #include "engine/Log.h"
 #include "engine/SqliteStore.h"
@@ -21,7 +21,6 @@ namespace fs {
 namespace {
 
 namespace fsys = std::filesystem;
-using testing::ScopedEnv;
 
 std::vector<std::string> StoreLines(const std::string& err) {
     std::vector<std::string> lines;
@@ -49,17 +48,10 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
-// The preloaded layer fails the chosen reads of store.db with EIO (tests/shim/FailReads.c).
-ChildProcess RunWithFailingReads(const TempFolder& folder, const std::string& reads) {
-    const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    const ScopedEnv preload("LD_PRELOAD", FS_FAIL_READS_SHIM);
-    const ScopedEnv which("FS_FAIL_READS_OF", "store.db");
-    const ScopedEnv when("FS_FAIL_READS", reads.c_str());
-    // The sanitizers' runtime is content to come second to a layer without them.
-    const ScopedEnv order("ASAN_OPTIONS", (asan + ":verify_asan_link_order=0").c_str());
-    return ChildProcess::Run(
-        {FS_GAME_BINARY, "--headless", "--frames", "1", "--data-dir", folder / "data"},
-        folder / "out", folder / "err");
+ChildProcess StartWithFailingReads(const TempFolder& folder, const std::string& reads) {
+    return RunWithFailingReads(
+        {FS_GAME_BINARY, "--headless", "--frames", "1", "--data-dir", folder / "data"}, "store.db",
+        reads, folder / "out", folder / "err");
 }
 
 TEST(StoreOnAFailingDisk, AnyFailedReadAtStartLeavesTheStoreWhereItIsWithOneLine) {
@@ -76,7 +68,7 @@ TEST(StoreOnAFailingDisk, AnyFailedReadAtStartLeavesTheStoreWhereItIsWithOneLine
     int singleReadsThatFailed = 0;
     for (const std::string& reads : cases) {
         SCOPED_TRACE("failing reads " + reads);
-        const ChildProcess game = RunWithFailingReads(folder, reads);
+        const ChildProcess game = StartWithFailingReads(folder, reads);
         EXPECT_EQ(game.status, 0) << game.err;
         const std::vector<std::string> lines = StoreLines(game.err);
         ASSERT_LE(lines.size(), 1u) << game.err;

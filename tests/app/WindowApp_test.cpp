@@ -152,6 +152,50 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WindowAppTest,
 
 // Between runs, through the player's own store: the window opens at the size the last run
 // left, and a --fullscreen of one run is not taken for the player's choice for the next.
+// What a window run writes at its end goes through a file beside the named one, renamed
+// over it only when whole: on a disk with no room the run fails with one line and the named
+// file keeps what it held.
+struct EndOfRunFile {
+    const char* name;
+    const char* option;
+    int room; // bytes any one file may hold
+};
+
+class WindowAppFullDisk : public ::testing::TestWithParam<EndOfRunFile> {};
+
+TEST_P(WindowAppFullDisk, FailsWithOneLineAndLeavesTheOldFile) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0 ||
+        std::system("command -v prlimit >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or prlimit is not installed";
+    TempFolder tmp;
+    const std::string file = tmp / "out";
+    std::ofstream(file) << "old\n";
+    std::vector<std::string> argv = GameUnderXvfb();
+    argv.pop_back(); // the game goes behind the limit
+    argv.insert(argv.end(),
+                {"/bin/sh", "-c",
+                 "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(GetParam().room) +
+                     " -- \"$0\" \"$@\"",
+                 FS_GAME_BINARY, "--autoplay", "--frames", "30", GetParam().option, file});
+    std::vector<std::string> env = kChildEnv;
+    env.push_back("XDG_DATA_HOME=" + tmp / "xdg"); // a copy in memory: no store file
+    const Child c = RunChild(argv, env, tmp / "stderr.txt");
+    EXPECT_EQ(c.status, 1) << c.stderrText;
+    const std::size_t line = c.stderrText.find("frying-station: cannot write");
+    ASSERT_NE(line, std::string::npos) << c.stderrText;
+    EXPECT_EQ(line, c.stderrText.rfind("frying-station:")) << c.stderrText;
+    std::ifstream in(file);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "old\n");
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowAppFullDisk,
+                         ::testing::Values(EndOfRunFile{"Screenshot", "--screenshot", 8192},
+                                           EndOfRunFile{"Stats", "--stats", 256}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(WindowAppBetweenRuns, OpensAtTheRememberedSizeAndKeepsTheCommandLineToOneRun) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";

@@ -116,5 +116,13 @@ TEST_F(ScoresScreenTest, EnterInTheNameFieldSubmitsOnlyAName) {
     EXPECT_TRUE(log.Contains("Name changed: Bo"));
 }
 
+TEST_F(ScoresScreenTest, StoredNamesAreKeptToWhatTheNameFieldTakes) {
+    const auto* field =
+        Object("EnterNamePanel").FindChild("NameField")->GetComponent<UIInputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_GT(field->characterLimit, 0);
+    EXPECT_EQ(ScoresPanel::instance->nameCharacters, field->characterLimit);
+}
+
 } // namespace
 } // namespace fs

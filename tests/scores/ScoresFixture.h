@@ -52,10 +52,11 @@ public:
     }
 
     // Builds the panel and activates it: it reads the store now.
-    ScoresPanel& Panel() {
+    ScoresPanel& Panel(std::int32_t nameCharacters = 0) {
         GameObject& holder = world().CreateObject("ScoresPanel");
         holder.SetActive(false);
         auto& panel = holder.AddComponent<ScoresPanel>();
+        panel.nameCharacters = nameCharacters;
         GameObject& row = world().CreateObject("Row", &holder);
         row.SetActive(false);
         auto& element = row.AddComponent<ScoreUIElement>();

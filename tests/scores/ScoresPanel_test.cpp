@@ -2,6 +2,7 @@
 // after an add (all 80 keys, in one batch), a store that holds only some keys or values of
 // the wrong type, and a table read back from the file after the store was closed.
 #include "common/TempFolder.h"
+#include "engine/Log.h"
 #include "engine/SqliteStore.h"
 #include "scores/ScoresFixture.h"
 
@@ -136,6 +137,33 @@ TEST_F(ScoresPanelTest, AStoreWithSomeKeysMixesStoredAndDefaultEntriesSorted) {
     EXPECT_EQ(panel.adventureScores[4].name, "Bo");
     EXPECT_TRUE(panel.IsNewClassicScore(-5));
     EXPECT_FALSE(panel.IsNewClassicScore(-6));
+}
+
+TEST_F(ScoresPanelTest, AStoredNameLongerThanATypedOneIsCutWhenReadWithOneLine) {
+    store().SetString("ZestraScores.ClassicName0", std::string(1 << 20, 'n'));
+    store().SetInt("ZestraScores.ClassicScore0", 5000);
+    const std::string sixteen = "Ż\u00f3\u0142w Ã\u00f1a 1234567"; // 16 characters, 21 bytes
+    store().SetString("ZestraScores.AdvName2", sixteen);
+    store().SetString("ZestraScores.AdvName3", sixteen + "\u00e9");
+    LogCapture log;
+    ScoresPanel& panel = Panel(16);
+    EXPECT_EQ(panel.classicScores[0].name, std::string(16, 'n'));
+    const auto name = [&](int score) {
+        for (const ScoreEntry& e : panel.adventureScores)
+            if (e.score == score) return e.name;
+        return std::string();
+    };
+    EXPECT_EQ(name(170), sixteen);
+    EXPECT_EQ(name(160), sixteen) << "cut on a character, not in one";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("cut"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("2, the first under \"ZestraScores.ClassicName0\""),
+              std::string::npos)
+        << log.lines()[0];
+
+    // The next save writes the cut name, not a megabyte.
+    panel.AddNewClassicScore("Ana", 100);
+    EXPECT_EQ(store().GetString("ZestraScores.ClassicName0"), std::string(16, 'n'));
 }
 
 TEST_F(ScoresPanelTest, TwoFillingsInOneFrameLeaveOneRowPerEntry) {

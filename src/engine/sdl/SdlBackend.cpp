@@ -258,19 +258,51 @@ void SdlBackend::SetTextInput(bool on) {
     events_.SetTextInputOn(on);
 }
 
-bool SdlBackend::WriteScreenshot() {
+namespace {
+// An SDL stream that appends what is written to a string.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only where it stands can be asked; the bytes go out in order.
+        const auto end =
+            static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? end : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+} // namespace
+
+std::string SdlBackend::EncodeScreenshot() {
     SdlSurface shot(SDL_CreateRGBSurfaceWithFormat(0, screen_.width, screen_.height, 32,
                                                    SDL_PIXELFORMAT_ARGB8888));
     if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                       shot->pixels, shot->pitch) != 0) {
         Log::Write(std::string("Cannot read the window for a screenshot: ") + SDL_GetError());
-        return false;
+        return "";
     }
-    if (IMG_SavePNG(shot.get(), screenshot_.c_str()) != 0) {
-        Log::Write("Cannot write screenshot " + screenshot_ + " (" + IMG_GetError() + ")");
-        return false;
+    std::string png;
+    SDL_RWops* out = StringWriter(png);
+    if (!out || IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
+        Log::Write(std::string("Cannot make the screenshot's PNG: ") + IMG_GetError());
+        return "";
     }
-    return true;
+    return png;
 }
 
 void SdlBackend::PrepareAhead(double budgetMs) {
@@ -301,15 +333,15 @@ void SdlBackend::Render(World& world) {
     const std::uint64_t hash = list.Hash();
     // The pictures were dropped for the new size: set up again as for a new scene.
     if (drawer_->ResizeSettled()) setUp = forceDraw_ = true;
-    drew_ = forceDraw_ || hash != lastHash_ || !screenshot_.empty();
+    drew_ = forceDraw_ || hash != lastHash_ || screenshotWanted_;
     if (!drew_) return;
-    if (!screenshot_.empty() || setUp) drawer_->DrawExactlyOnce();
+    if (screenshotWanted_ || setUp) drawer_->DrawExactlyOnce();
     drawer_->Draw(list);
     if (setUp) drawer_->Foresee(DrawList::BuildEverything(world, pixels));
-    if (!screenshot_.empty()) {
+    if (screenshotWanted_) {
         // Read before presenting: after a swap the back buffer's contents are undefined.
-        screenshotWritten_ = WriteScreenshot();
-        screenshot_.clear();
+        screenshotPng_ = EncodeScreenshot();
+        screenshotWanted_ = false;
     }
     SDL_RenderPresent(renderer_.get());
     lastHash_ = hash;

@@ -69,10 +69,11 @@ public:
     // Sleeps until an event arrives or the time is up; the event joins the next tick.
     // True when one arrived.
     bool WaitForEvents(int milliseconds);
-    // The next Render always draws, and writes the picture as PNG before presenting.
-    void RequestScreenshot(const std::string& file) { screenshot_ = file; }
-    // After that Render: whether the file was written.
-    bool screenshotWritten() const { return screenshotWritten_; }
+    // The next Render always draws, and keeps the picture as PNG before presenting.
+    void RequestScreenshot() { screenshotWanted_ = true; }
+    // After that Render: the PNG's bytes, for the caller to write; empty when the window
+    // could not be read (with a log line).
+    const std::string& screenshotPng() const { return screenshotPng_; }
     // Whether the last Render drew and presented (false when nothing had changed).
     bool drewLastRender() const { return drew_; }
     std::uint64_t framesPresented() const { return presented_; }
@@ -99,7 +100,7 @@ private:
     void Handle(const SDL_Event& e);
     void UpdateSizes();
     void NoteWindowedPlace();
-    bool WriteScreenshot();
+    std::string EncodeScreenshot();
     void ServePlatform(bool outsideLinks);
 
     // Declared in the order they are made; they go in reverse.
@@ -123,8 +124,8 @@ private:
     std::optional<int> setUpScene_; // the scene whose pictures and texts were foreseen
     std::uint64_t setUpWork_ = 0;
     std::uint64_t presented_ = 0;
-    std::string screenshot_;
-    bool screenshotWritten_ = false;
+    bool screenshotWanted_ = false;
+    std::string screenshotPng_;
     bool servesLinks_ = false;
     std::string drawError_;
 };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -153,9 +155,10 @@ TEST_F(SdlBackendTest, ScreenshotIsTheWindowAndIsWrittenEvenWhenNothingMoved) {
     Frame();
     Frame();
     TempFolder tmp;
-    sdl->RequestScreenshot(tmp / "shot.png");
+    sdl->RequestScreenshot();
     engine->Render();
-    ASSERT_TRUE(sdl->screenshotWritten());
+    ASSERT_FALSE(sdl->screenshotPng().empty());
+    std::ofstream(tmp / "shot.png", std::ios::binary) << sdl->screenshotPng();
     SDL_Surface* shot = IMG_Load((tmp / "shot.png").c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, sdl->screen().width);
