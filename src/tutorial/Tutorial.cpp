@@ -11,6 +11,8 @@
 #include "kitchen/Food.h"
 #include "kitchen/FoodGenerator.h"
 #include "kitchen/GasCooker.h"
+#include "kitchen/Trash.h"
+#include "localization/TranslatedText.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
 #include "play/PlayGate.h"
@@ -111,16 +113,19 @@ Routine Tutorial::RegularRoutine() {
     // Stage 0: the first order arrives while the player reads about plates.
     step_ = 0;
     OpenDrawer(veggies);
+    Say(PanelShowPlate, regularWords, 0);
     Show(PanelShowPlate, true);
     co_await WaitForStep(1);
 
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     Show(PanelShowPlate, false);
+    Say(PanelShowPantry, regularWords, 1);
     Show(PanelShowPantry, true);
     co_await WaitForStep(2);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelShowPantry, false);
+    Say(PanelShowPantry2, regularWords, 2);
     Show(PanelShowPantry2, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(3);
@@ -130,6 +135,7 @@ Routine Tutorial::RegularRoutine() {
     if (const Drawer* d = others.get()) PointHandAt(d->gameObject());
     Show(Hand, true);
     OpenDrawer(others);
+    Say(PanelShowPantry2, regularWords, 3);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(4);
 
@@ -141,12 +147,14 @@ Routine Tutorial::RegularRoutine() {
         PointHandAt(cheese->gameObject());
         Game::FoodSelected(cheese);
     }
+    Say(PanelShowPantry2, regularWords, 4);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(5);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(Hand, false);
     Show(PanelShowPantry2, false);
+    Say(PanelShowOven, regularWords, 5);
     Show(PanelShowOven, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(6);
@@ -154,6 +162,7 @@ Routine Tutorial::RegularRoutine() {
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
     Show(Hand, true);
+    Say(PanelShowOven, regularWords, 6);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(7);
 
@@ -162,6 +171,7 @@ Routine Tutorial::RegularRoutine() {
     if (Pan* pan = TutorialPan()) pan->CheckIfFoodCanBeThrown();
     Show(Hand, false);
     Show(PanelShowOven, false);
+    Say(PanelShowOven2, regularWords, 7);
     Show(PanelShowOven2, true);
     waiting_ = true;
     co_await WaitUntil([this] {
@@ -169,23 +179,33 @@ Routine Tutorial::RegularRoutine() {
         return cheese && cheese->GetState() == FoodState::COOKED_READY;
     });
 
+    // The card names the ready flash: the hand shows the pan that flashes.
     waiting_ = false;
     Game::FoodSelected(firstCheese_.get());
+    if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
+    Show(Hand, true);
+    Say(PanelShowOven2, regularWords, 8);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(8);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    Show(Hand, false);
     Show(PanelShowOven2, false);
     if (Plate* plate = firstPlate_.get()) plate->CheckIfFoodCanBeThrown();
     waiting_ = true;
     co_await WaitForSeconds(1);
 
+    // The last card names the bin: the hand shows it.
     waiting_ = false;
     PlayGate::HoldPlay(PlayHolder::Tutorial);
+    if (const Trash* bin = Trash::instance.get()) PointHandAt(bin->gameObject());
+    Show(Hand, true);
+    Say(PanelShowEnding, regularWords, 10);
     Show(PanelShowEnding, true);
     co_await WaitForStep(9);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    Show(Hand, false);
     Show(PanelShowEnding, false);
     PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(kRegularKey, 1);
@@ -194,18 +214,21 @@ Routine Tutorial::RegularRoutine() {
 Routine Tutorial::AdventureRoutine() {
     // The whole adventure tutorial is read with the kitchen standing still.
     step_ = 0;
+    Say(PanelIntro, adventureWords, 0);
     Show(PanelIntro, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(1);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelIntro, false);
+    Say(PanelPan, adventureWords, 1);
     Show(PanelPan, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(2);
 
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     Show(PanelPan, false);
+    Say(PanelShop, adventureWords, 2);
     Show(PanelShop, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     co_await WaitForStep(3);
@@ -213,6 +236,7 @@ Routine Tutorial::AdventureRoutine() {
     PlayGate::ReleasePlay(PlayHolder::Tutorial);
     if (const InGameShopButton* b = ShopButton.get()) PointHandAt(b->gameObject());
     Show(Hand, true);
+    Say(PanelShop, adventureWords, 3);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     // The hand asks for a press on Shop: that press opens it, as Continue does.
     PlayGate::Invite(PlayInvite::ShopButton);
@@ -224,6 +248,7 @@ Routine Tutorial::AdventureRoutine() {
     Show(Hand, false);
     if (InGameShopButton* b = ShopButton.get(); b && !ShopOpen()) b->ShopButtonPressed();
     Show(PanelShop, false);
+    Say(PanelInShop, adventureWords, 4);
     Show(PanelInShop, true);
     PlayGate::HoldPlay(PlayHolder::Tutorial);
     // Closing the shop, by whatever way, is the last Continue: the kitchen must not run
@@ -252,6 +277,17 @@ void Tutorial::PointHandAt(const GameObject& target) {
             at = Screen::ScreenToWorld(canvas->CanvasToScreen(edge, screen));
         }
     hand->transform.SetPosition({at.x, at.y, hand->transform.position().z});
+}
+
+void Tutorial::Say(const Ref<GameObject>& panel, const std::vector<std::string>& words,
+                   std::size_t stage) {
+    GameObject* card = panel.get();
+    if (!card || stage >= words.size() || words[stage].empty()) return;
+    GameObject* label = card->FindChild("Text");
+    TranslatedText* text = label ? label->GetComponent<TranslatedText>() : nullptr;
+    if (!text) return;
+    text->key = words[stage];
+    text->UpdateText();
 }
 
 bool Tutorial::ShopOpen() const {

@@ -4,6 +4,7 @@
 #include "helpchef/CookHelpScreen.h"
 #include "kitchen/DrawerGroup.h"
 #include "kitchen/Trash.h"
+#include "localization/TranslatedText.h"
 #include "support/KitchenHarness.h"
 #include "tutorial/Tutorial.h"
 
@@ -79,6 +80,12 @@ public:
         if (const Trash* bin = Trash::instance.get(); bin && at(bin->gameObject())) return "Bin";
         return "elsewhere";
     }
+    // The text key of the card on screen.
+    std::string Words() {
+        const GameObject* text = Object(ShownPanel()).FindChild("Text");
+        const auto* words = text ? text->GetComponent<TranslatedText>() : nullptr;
+        return words ? words->key : "";
+    }
     std::string OpenDrawer() {
         const Drawer* open = Object("Drawers").GetComponent<DrawerGroup>()->lastSelection.get();
         return open ? open->gameObject().name : "";
@@ -105,22 +112,26 @@ TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
     EXPECT_EQ(first->requiredFoods, (std::vector<FoodID>{FoodID::CHEESE, FoodID::TOMATO}));
 
     EXPECT_EQ(HandOn(), "");
+    EXPECT_EQ(Words(), "tut_plate");
 
     // What each of the first seven presses shows, whether the kitchen stands still, what the
-    // hand points at and which drawer is open: the card's words speak of these.
+    // hand points at and which drawer is open, and the card's words, which speak of these.
     struct Stage {
         const char* panel;
         bool paused;
         const char* hand;
         const char* drawer;
+        const char* words;
     };
-    const std::array<Stage, 7> stages{{{"PanelShowPantry", true, "", "Drawer_Veggies"},
-                                       {"PanelShowPantry2", true, "", "Drawer_Veggies"},
-                                       {"PanelShowPantry2", true, "Drawer_Others", "Drawer_Others"},
-                                       {"PanelShowPantry2", true, "Food_Cheese", "Drawer_Others"},
-                                       {"PanelShowOven", true, "", "Drawer_Others"},
-                                       {"PanelShowOven", true, "Pan 2", "Drawer_Others"},
-                                       {"PanelShowOven2", false, "", "Drawer_Others"}}};
+    const std::array<Stage, 7> stages{{
+        {"PanelShowPantry", true, "", "Drawer_Veggies", "tut_pantry"},
+        {"PanelShowPantry2", true, "", "Drawer_Veggies", "tut_pantry2"},
+        {"PanelShowPantry2", true, "Drawer_Others", "Drawer_Others", "tut_pantry3"},
+        {"PanelShowPantry2", true, "Food_Cheese", "Drawer_Others", "tut_pantry4"},
+        {"PanelShowOven", true, "", "Drawer_Others", "tut_oven"},
+        {"PanelShowOven", true, "Pan 2", "Drawer_Others", "tut_oven_pan"},
+        {"PanelShowOven2", false, "", "Drawer_Others", "tut_oven2"},
+    }};
     for (std::size_t i = 0; i < stages.size(); ++i) {
         Continue();
         const std::string when = "after press " + std::to_string(i + 1);
@@ -129,6 +140,7 @@ TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
         EXPECT_EQ(tutorial().Step(), static_cast<int>(i) + 1) << when;
         EXPECT_EQ(HandOn(), stages[i].hand) << when;
         EXPECT_EQ(OpenDrawer(), stages[i].drawer) << when;
+        EXPECT_EQ(Words(), stages[i].words) << when;
         ExpectHandClearOfThePanel(when);
         if (i == 3) {
             ASSERT_NE(Selected(), nullptr) << "the script picks the cheese";
@@ -142,17 +154,20 @@ TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
     ASSERT_GE(TickUntil([&] { return Game::gameplayPaused; }, 60 * 20), 0);
     EXPECT_EQ(cheese->GetState(), FoodState::COOKED_READY);
     EXPECT_EQ(Selected(), cheese);
-    EXPECT_EQ(HandOn(), "") << "the cheese is ready";
+    EXPECT_EQ(HandOn(), "Pan 2") << "the pan that flashes, as the card says";
+    EXPECT_EQ(Words(), "tut_ready");
 
     Continue();
     EXPECT_FALSE(Game::gameplayPaused) << "the cheese flies to the plate";
     EXPECT_EQ(cheese->GetState(), FoodState::THROW_TO_PLATE);
     ASSERT_GE(TickUntil([&] { return Shown("PanelShowEnding"); }, 60 * 3), 0);
     EXPECT_EQ(store().GetInt("RegT", 0), 0) << "not before the last press";
-    EXPECT_EQ(HandOn(), "") << "the last card";
+    EXPECT_EQ(HandOn(), "Bin") << "the bin the last card speaks of";
+    EXPECT_EQ(Words(), "tut_ending");
     Continue();
     EXPECT_FALSE(Tutorial::isOn);
     EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(HandOn(), "");
     EXPECT_FALSE(Game::gameplayPaused);
     EXPECT_EQ(store().GetInt("RegT", 0), 1);
     EXPECT_FALSE(store().HasKey("AdvT"));
