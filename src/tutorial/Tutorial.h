@@ -88,6 +88,12 @@ private:
     bool ShopOpen() const;
     // The third pan of the cooker, if it is there.
     Pan* TutorialPan() const;
+    // The tutorial's own hold on play (play/PlayGate.h): held while a card is read, lifted
+    // for the stage's scripted actions (drawers, pans and plates refuse while play stands
+    // still) and while a stage waits with the kitchen running. Another screen's hold, the
+    // open shop's, is not touched.
+    static void HoldPlayStill();
+    static void LetPlayRun();
     static void Show(const Ref<GameObject>& o, bool on);
     static void Say(const Ref<GameObject>& panel, const std::vector<std::string>& words,
                     std::size_t stage);
