@@ -69,6 +69,11 @@ void BuildTutorialScreens(World& world) {
     tutorial.cooker = Find<GasCooker>(world, "GasCooker");
     tutorial.ShopButton = Find<InGameShopButton>(world, "ShopButton");
     tutorial.Hand = BuildHand(world);
+    // Stage 9 shows no card (the cheese flies to the plate).
+    tutorial.regularWords = {"tut_plate",   "tut_pantry", "tut_pantry2",  "tut_pantry3",
+                             "tut_pantry4", "tut_oven",   "tut_oven_pan", "tut_oven2",
+                             "tut_ready",   "",           "tut_ending"};
+    tutorial.adventureWords = {"tut_intro", "tut_pan", "tut_shop", "tut_shop_press", "tut_in_shop"};
 
     GameObject& canvas = ui::Canvas(world, "TutorialScreens", kTutorialCanvasOrder);
     tutorial.PanelShowPlate =

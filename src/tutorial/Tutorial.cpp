@@ -11,6 +11,8 @@
 #include "kitchen/Food.h"
 #include "kitchen/FoodGenerator.h"
 #include "kitchen/GasCooker.h"
+#include "kitchen/Trash.h"
+#include "localization/TranslatedText.h"
 #include "orders/Plate.h"
 #include "orders/PlateManager.h"
 #include "play/PlayGate.h"
@@ -68,7 +70,7 @@ void Tutorial::ClearState() {
     // A game lost while the cheese cooked would otherwise leave every continue press of
     // the next tutorial ignored, and the player stuck on its first panel.
     waiting_ = false;
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     PlayGate::Invite(PlayInvite::Nothing);
     StopRoutine(routine_);
     routine_ = {};
@@ -111,29 +113,33 @@ Routine Tutorial::RegularRoutine() {
     // Stage 0: the first order arrives while the player reads about plates.
     step_ = 0;
     OpenDrawer(veggies);
+    Say(PanelShowPlate, regularWords, 0);
     Show(PanelShowPlate, true);
     co_await WaitForStep(1);
 
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     Show(PanelShowPlate, false);
+    Say(PanelShowPantry, regularWords, 1);
     Show(PanelShowPantry, true);
     co_await WaitForStep(2);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Show(PanelShowPantry, false);
+    Say(PanelShowPantry2, regularWords, 2);
     Show(PanelShowPantry2, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     co_await WaitForStep(3);
 
     // Drawers refuse presses while paused, so each acting stage lifts the pause first.
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     if (const Drawer* d = others.get()) PointHandAt(d->gameObject());
     Show(Hand, true);
     OpenDrawer(others);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    Say(PanelShowPantry2, regularWords, 3);
+    HoldPlayStill();
     co_await WaitForStep(4);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     if (GameObject* h = Hand.get()) h->SetParent(nullptr, true);
     // The cheese appears a frame after its drawer first opens: two presses in one frame
     // get here before it exists, and then there is nothing to point at or to pick.
@@ -141,27 +147,31 @@ Routine Tutorial::RegularRoutine() {
         PointHandAt(cheese->gameObject());
         Game::FoodSelected(cheese);
     }
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    Say(PanelShowPantry2, regularWords, 4);
+    HoldPlayStill();
     co_await WaitForStep(5);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Show(Hand, false);
     Show(PanelShowPantry2, false);
+    Say(PanelShowOven, regularWords, 5);
     Show(PanelShowOven, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     co_await WaitForStep(6);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
     Show(Hand, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    Say(PanelShowOven, regularWords, 6);
+    HoldPlayStill();
     co_await WaitForStep(7);
 
     // Stage 7: the cheese cooks with the kitchen running; presses meanwhile count for nothing.
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     if (Pan* pan = TutorialPan()) pan->CheckIfFoodCanBeThrown();
     Show(Hand, false);
     Show(PanelShowOven, false);
+    Say(PanelShowOven2, regularWords, 7);
     Show(PanelShowOven2, true);
     waiting_ = true;
     co_await WaitUntil([this] {
@@ -169,23 +179,33 @@ Routine Tutorial::RegularRoutine() {
         return cheese && cheese->GetState() == FoodState::COOKED_READY;
     });
 
+    // The card names the ready flash: the hand shows the pan that flashes.
     waiting_ = false;
     Game::FoodSelected(firstCheese_.get());
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    if (const Pan* pan = TutorialPan()) PointHandAt(pan->gameObject());
+    Show(Hand, true);
+    Say(PanelShowOven2, regularWords, 8);
+    HoldPlayStill();
     co_await WaitForStep(8);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
+    Show(Hand, false);
     Show(PanelShowOven2, false);
     if (Plate* plate = firstPlate_.get()) plate->CheckIfFoodCanBeThrown();
     waiting_ = true;
     co_await WaitForSeconds(1);
 
+    // The last card names the bin: the hand shows it.
     waiting_ = false;
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
+    if (const Trash* bin = Trash::instance.get()) PointHandAt(bin->gameObject());
+    Show(Hand, true);
+    Say(PanelShowEnding, regularWords, 10);
     Show(PanelShowEnding, true);
     co_await WaitForStep(9);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
+    Show(Hand, false);
     Show(PanelShowEnding, false);
     PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
     Engine::Current().store().SetInt(kRegularKey, 1);
@@ -194,38 +214,43 @@ Routine Tutorial::RegularRoutine() {
 Routine Tutorial::AdventureRoutine() {
     // The whole adventure tutorial is read with the kitchen standing still.
     step_ = 0;
+    Say(PanelIntro, adventureWords, 0);
     Show(PanelIntro, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     co_await WaitForStep(1);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Show(PanelIntro, false);
+    Say(PanelPan, adventureWords, 1);
     Show(PanelPan, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     co_await WaitForStep(2);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Show(PanelPan, false);
+    Say(PanelShop, adventureWords, 2);
     Show(PanelShop, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     co_await WaitForStep(3);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     if (const InGameShopButton* b = ShopButton.get()) PointHandAt(b->gameObject());
     Show(Hand, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    Say(PanelShop, adventureWords, 3);
+    HoldPlayStill();
     // The hand asks for a press on Shop: that press opens it, as Continue does.
     PlayGate::Invite(PlayInvite::ShopButton);
     co_await WaitUntil([this] { return step_ >= 4 || ShopOpen(); });
     PlayGate::Invite(PlayInvite::Nothing);
     step_ = std::max(step_, 4);
 
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Show(Hand, false);
     if (InGameShopButton* b = ShopButton.get(); b && !ShopOpen()) b->ShopButtonPressed();
     Show(PanelShop, false);
+    Say(PanelInShop, adventureWords, 4);
     Show(PanelInShop, true);
-    PlayGate::HoldPlay(PlayHolder::Tutorial);
+    HoldPlayStill();
     // Closing the shop, by whatever way, is the last Continue: the kitchen must not run
     // under a card that still speaks of the shop.
     co_await WaitUntil([this] { return step_ >= 5 || !ShopOpen(); });
@@ -233,7 +258,7 @@ Routine Tutorial::AdventureRoutine() {
 
     // An open shop keeps the game paused until the player closes it.
     Show(PanelInShop, false);
-    PlayGate::ReleasePlay(PlayHolder::Tutorial);
+    LetPlayRun();
     Engine::Current().store().SetInt(kAdventureKey, 1);
     PlayGate::GiveKitchenBack(PlayHolder::Tutorial);
 }
@@ -254,6 +279,17 @@ void Tutorial::PointHandAt(const GameObject& target) {
     hand->transform.SetPosition({at.x, at.y, hand->transform.position().z});
 }
 
+void Tutorial::Say(const Ref<GameObject>& panel, const std::vector<std::string>& words,
+                   std::size_t stage) {
+    GameObject* card = panel.get();
+    if (!card || stage >= words.size() || words[stage].empty()) return;
+    GameObject* label = card->FindChild("Text");
+    TranslatedText* text = label ? label->GetComponent<TranslatedText>() : nullptr;
+    if (!text) return;
+    text->key = words[stage];
+    text->UpdateText();
+}
+
 bool Tutorial::ShopOpen() const {
     const InGameShopButton* b = ShopButton.get();
     const AdventureShop* shop = b ? b->adventureShop.get() : nullptr;
@@ -263,6 +299,14 @@ bool Tutorial::ShopOpen() const {
 Pan* Tutorial::TutorialPan() const {
     const GasCooker* gc = cooker.get();
     return gc ? gc->GetPan(kTutorialPan) : nullptr;
+}
+
+void Tutorial::HoldPlayStill() {
+    PlayGate::HoldPlay(PlayHolder::Tutorial);
+}
+
+void Tutorial::LetPlayRun() {
+    PlayGate::ReleasePlay(PlayHolder::Tutorial);
 }
 
 void Tutorial::Show(const Ref<GameObject>& o, bool on) {

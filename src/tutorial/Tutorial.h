@@ -14,7 +14,10 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fs {
 
@@ -53,6 +56,11 @@ public:
     Ref<GameObject> PanelShop;
     Ref<GameObject> PanelInShop;
     Ref<InGameShopButton> ShopButton;
+    // The text key each stage's card shows, by stage: one card stays up over several
+    // stages while the hand moves, and its words follow what the hand shows. An empty or
+    // missing entry leaves the card's words as they are.
+    std::vector<std::string> regularWords;
+    std::vector<std::string> adventureWords;
 
     // The continue button of every panel: one more step, unless a stage is waiting.
     void Continue();
@@ -80,7 +88,15 @@ private:
     bool ShopOpen() const;
     // The third pan of the cooker, if it is there.
     Pan* TutorialPan() const;
+    // The tutorial's own hold on play (play/PlayGate.h): held while a card is read, lifted
+    // for the stage's scripted actions (drawers, pans and plates refuse while play stands
+    // still) and while a stage waits with the kitchen running. Another screen's hold, the
+    // open shop's, is not touched.
+    static void HoldPlayStill();
+    static void LetPlayRun();
     static void Show(const Ref<GameObject>& o, bool on);
+    static void Say(const Ref<GameObject>& panel, const std::vector<std::string>& words,
+                    std::size_t stage);
     static void OpenDrawer(const Ref<Drawer>& drawer);
 
     Ref<Plate> firstPlate_;

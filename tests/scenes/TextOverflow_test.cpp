@@ -13,6 +13,7 @@
 #include "localization/LanguagePair.h"
 #include "localization/TranslatedText.h"
 #include "support/GameSceneFixture.h"
+#include "tutorial/Tutorial.h"
 
 #include <SDL_ttf.h>
 
@@ -177,6 +178,31 @@ TEST_F(TextOverflow, EveryTranslationFitsItsBox) {
     TickSeconds(0.5);
     Collect(); // the kitchen's texts, the shop's prices
     ASSERT_GT(boxes_.size(), 40u) << "too few texts found: is the scene built?";
+    EXPECT_EQ(Overflows(), "");
+}
+
+// A tutorial card keeps its box while its words change with the stage: each stage's words
+// are measured on the card that shows them, both tutorials played through.
+TEST_F(TextOverflow, EveryTutorialStagesWordsFitTheirCard) {
+    ASSERT_FALSE(base_.empty()) << "the base language file is not found";
+    for (const char* mode : {"classic", "adventure"}) {
+        engine->store().SetInt("RegT", 0);
+        engine->store().SetInt("AdvT", 0);
+        ChooseMode(mode);
+        Tick();
+        for (int press = 0; press < 12 && Tutorial::isOn; ++press) {
+            Collect();
+            // The cheese cooks, and then flies to the plate, before the next card.
+            for (int t = 0; t < 60 * 20 && Tutorial::isOn && !Game::gameplayPaused; ++t)
+                Tick();
+            Tutorial::instance->Continue();
+            Tick();
+        }
+        ASSERT_FALSE(Tutorial::isOn) << mode << ": the tutorial did not end";
+        Game::GoToMenu();
+        Tick();
+    }
+    EXPECT_GT(boxes_.size(), 10u);
     EXPECT_EQ(Overflows(), "");
 }
 

@@ -3,10 +3,13 @@
 #include "helpchef/CookHelp.h"
 #include "helpchef/CookHelpScreen.h"
 #include "kitchen/DrawerGroup.h"
+#include "kitchen/Trash.h"
+#include "localization/TranslatedText.h"
 #include "support/KitchenHarness.h"
 #include "tutorial/Tutorial.h"
 
 #include <array>
+#include <cmath>
 
 namespace fs {
 namespace {
@@ -55,6 +58,38 @@ public:
         const Vector2 onCanvas = card->canvas()->ScreenToCanvas(tip, engine->screenSize());
         EXPECT_FALSE(card->ContainsCanvasPoint(onCanvas)) << when;
     }
+    // What the hand's fingertip rests on: "" while the hand is hidden, "Pan 0" to "Pan 3",
+    // a drawer, a food on its shelf (by name), the bin or the shop button; "elsewhere"
+    // when it points at none of them.
+    std::string HandOn() {
+        const GameObject& hand = Object("TutorialHand");
+        if (!hand.activeInHierarchy()) return "";
+        const Vector3 tip = hand.transform.position();
+        const auto at = [&](const GameObject& o) {
+            const Vector3 p = o.transform.position();
+            return std::abs(p.x - tip.x) < 1e-3f && std::abs(p.y - tip.y) < 1e-3f;
+        };
+        for (int slot = 0; slot < 4; ++slot)
+            if (const Pan* pan = PanIn(slot); pan && at(pan->gameObject()))
+                return "Pan " + std::to_string(slot);
+        for (const char* name : {"Drawer_Veggies", "Drawer_Meat", "Drawer_Others"})
+            if (at(Object(name))) return name;
+        for (const FoodID id : {FoodID::CHEESE, FoodID::TOMATO})
+            if (const Food* food = ShelfFood(id); food && at(food->gameObject()))
+                return food->gameObject().name;
+        if (const Trash* bin = Trash::instance.get(); bin && at(bin->gameObject())) return "Bin";
+        return "elsewhere";
+    }
+    // The text key of the card on screen.
+    std::string Words() {
+        const GameObject* text = Object(ShownPanel()).FindChild("Text");
+        const auto* words = text ? text->GetComponent<TranslatedText>() : nullptr;
+        return words ? words->key : "";
+    }
+    std::string OpenDrawer() {
+        const Drawer* open = Object("Drawers").GetComponent<DrawerGroup>()->lastSelection.get();
+        return open ? open->gameObject().name : "";
+    }
     void LoseTheGame() {
         ASSERT_GE(TickUntil([&] { return log.Contains("GAME OVER"); }, 60 * 120), 0);
     }
@@ -76,20 +111,36 @@ TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->requiredFoods, (std::vector<FoodID>{FoodID::CHEESE, FoodID::TOMATO}));
 
-    // What each of the first seven presses shows, and whether the kitchen stands still.
-    const std::array<std::pair<const char*, bool>, 7> stages{{{"PanelShowPantry", true},
-                                                              {"PanelShowPantry2", true},
-                                                              {"PanelShowPantry2", true},
-                                                              {"PanelShowPantry2", true},
-                                                              {"PanelShowOven", true},
-                                                              {"PanelShowOven", true},
-                                                              {"PanelShowOven2", false}}};
+    EXPECT_EQ(HandOn(), "");
+    EXPECT_EQ(Words(), "tut_plate");
+
+    // What each of the first seven presses shows, whether the kitchen stands still, what the
+    // hand points at and which drawer is open, and the card's words, which speak of these.
+    struct Stage {
+        const char* panel;
+        bool paused;
+        const char* hand;
+        const char* drawer;
+        const char* words;
+    };
+    const std::array<Stage, 7> stages{{
+        {"PanelShowPantry", true, "", "Drawer_Veggies", "tut_pantry"},
+        {"PanelShowPantry2", true, "", "Drawer_Veggies", "tut_pantry2"},
+        {"PanelShowPantry2", true, "Drawer_Others", "Drawer_Others", "tut_pantry3"},
+        {"PanelShowPantry2", true, "Food_Cheese", "Drawer_Others", "tut_pantry4"},
+        {"PanelShowOven", true, "", "Drawer_Others", "tut_oven"},
+        {"PanelShowOven", true, "Pan 2", "Drawer_Others", "tut_oven_pan"},
+        {"PanelShowOven2", false, "", "Drawer_Others", "tut_oven2"},
+    }};
     for (std::size_t i = 0; i < stages.size(); ++i) {
         Continue();
         const std::string when = "after press " + std::to_string(i + 1);
-        EXPECT_EQ(ShownPanel(), stages[i].first) << when;
-        EXPECT_EQ(Game::gameplayPaused, stages[i].second) << when;
+        EXPECT_EQ(ShownPanel(), stages[i].panel) << when;
+        EXPECT_EQ(Game::gameplayPaused, stages[i].paused) << when;
         EXPECT_EQ(tutorial().Step(), static_cast<int>(i) + 1) << when;
+        EXPECT_EQ(HandOn(), stages[i].hand) << when;
+        EXPECT_EQ(OpenDrawer(), stages[i].drawer) << when;
+        EXPECT_EQ(Words(), stages[i].words) << when;
         ExpectHandClearOfThePanel(when);
         if (i == 3) {
             ASSERT_NE(Selected(), nullptr) << "the script picks the cheese";
@@ -103,15 +154,20 @@ TEST_P(RegularTutorial, PlayedThroughItWritesRegTAndTheNextGameRunsWithoutIt) {
     ASSERT_GE(TickUntil([&] { return Game::gameplayPaused; }, 60 * 20), 0);
     EXPECT_EQ(cheese->GetState(), FoodState::COOKED_READY);
     EXPECT_EQ(Selected(), cheese);
+    EXPECT_EQ(HandOn(), "Pan 2") << "the pan that flashes, as the card says";
+    EXPECT_EQ(Words(), "tut_ready");
 
     Continue();
     EXPECT_FALSE(Game::gameplayPaused) << "the cheese flies to the plate";
     EXPECT_EQ(cheese->GetState(), FoodState::THROW_TO_PLATE);
     ASSERT_GE(TickUntil([&] { return Shown("PanelShowEnding"); }, 60 * 3), 0);
     EXPECT_EQ(store().GetInt("RegT", 0), 0) << "not before the last press";
+    EXPECT_EQ(HandOn(), "Bin") << "the bin the last card speaks of";
+    EXPECT_EQ(Words(), "tut_ending");
     Continue();
     EXPECT_FALSE(Tutorial::isOn);
     EXPECT_EQ(ShownPanel(), "");
+    EXPECT_EQ(HandOn(), "");
     EXPECT_FALSE(Game::gameplayPaused);
     EXPECT_EQ(store().GetInt("RegT", 0), 1);
     EXPECT_FALSE(store().HasKey("AdvT"));
