@@ -35,6 +35,9 @@ public:
     Ref<GameObject> adventurePanelContainer;
     Ref<GameObject> classicTitle;
     Ref<GameObject> adventureTitle;
+    // Under the tab of the table shown: which one is selected, by shape as well as place.
+    Ref<GameObject> classicTabMarker;
+    Ref<GameObject> adventureTabMarker;
 
     std::int32_t scoresNo = 20;
     std::vector<ScoreEntry> classicScores;
@@ -59,6 +62,7 @@ public:
     void AdventurePressed() { SetupScores(true); }
     void BackPressed();
     // Replaces the rows under container by one row per entry, in table order.
+    // The row of the score entered last is highlighted and the list scrolled to it.
     void FillScrollView(const std::vector<ScoreEntry>& table, GameObject* container);
 
 private:
@@ -68,6 +72,11 @@ private:
                    const std::string& scoreKey);
     void WriteTable(const std::vector<ScoreEntry>& table, const std::string& nameKey,
                     const std::string& scoreKey);
+    // Where the entry added last stands in this table, or -1.
+    int NewestIn(const std::vector<ScoreEntry>& table) const;
+    static void ScrollTo(GameObject& container, const GameObject& row);
+    const std::vector<ScoreEntry>* newestTable_ = nullptr;
+    ScoreEntry newest_;
 };
 
 } // namespace fs
