@@ -282,6 +282,13 @@ bool Input::backKeyDown() {
     return Engine::Current().input().backKey();
 }
 
+void Input::FocusField(UIInputField& field) {
+    Input& in = Engine::Current().input();
+    if (UIInputField* f = in.focused_.get(); f && f != &field) f->SetFocused(false);
+    field.SetFocused(true);
+    in.focused_ = &field;
+}
+
 void Input::UseBackKey() {
     Engine::Current().input().UseBack();
 }

@@ -76,6 +76,9 @@ public:
     static void UseBackKey();
     static bool focusLost();
     static bool pressedNothing();
+    // Gives a text field the keyboard, as a press on it would (a screen that opens for
+    // typing): the field that had it lets it go.
+    static void FocusField(UIInputField& field);
     // The button a free mouse rests over (none while a press is held), and the button a
     // press went to until its release: what a button's hover and pressed looks follow.
     static UIButton* hoveredButton();

@@ -1,6 +1,7 @@
 #include "engine/UI.h"
 
 #include "engine/Engine.h"
+#include "engine/TextWidth.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ void UIInputField::Backspace() {
 
 void UIInputField::SetFocused(bool on) {
     focused_ = on;
+    caretClock_ = 0; // shown at once
     if (!on) composition_.clear();
 }
 
@@ -163,6 +165,21 @@ void UIInputField::Update() {
     if (auto* t = textComponent.get()) t->text = text_ + composition_;
     if (auto* p = placeholder.get())
         p->gameObject().SetActive(text_.empty() && composition_.empty() && !focused_);
+    PlaceCaret();
+}
+
+void UIInputField::PlaceCaret() {
+    RectWidget* c = caret.get();
+    if (!c) return;
+    const bool typing = focused_ && isActiveAndEnabled();
+    caretClock_ = typing ? caretClock_ + Time::deltaTime() : 0;
+    const bool on = typing && std::fmod(caretClock_, 2 * caretBlinkSeconds) < caretBlinkSeconds;
+    if (c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
+    const UIText* t = textComponent.get();
+    if (!on || !t) return;
+    const float half = EstimatedTextWidth(text_ + composition_, t->fontSize) / 2;
+    const Vector3 at = t->transform().localPosition;
+    c->transform().localPosition = {at.x + half + c->size.x / 2, at.y, at.z};
 }
 
 float UIScrollView::MaxScroll() const {

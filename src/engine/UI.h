@@ -120,6 +120,10 @@ public:
     int characterLimit = 0; // 0: no limit
     Ref<UIText> textComponent;
     Ref<UIText> placeholder;
+    // Shown while the field has the keyboard, blinking, just after the text (a centred text
+    // is measured by guess: the window has no font to ask when a tick runs).
+    Ref<RectWidget> caret;
+    float caretBlinkSeconds = 0.5f;
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to the limit) and raises onValueChanged when it changed.
@@ -138,8 +142,10 @@ public:
 
 private:
     std::string text_;
+    void PlaceCaret();
     std::string composition_;
     bool focused_ = false;
+    float caretClock_ = 0;
 };
 
 // A vertical list that scrolls its content by drag and mouse wheel, clipped to its rect.

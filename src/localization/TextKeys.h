@@ -60,6 +60,7 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "name_submit",
     "name_cancel",
     "name_placeholder",
+    "name_saved",
     // Score lists.
     "scores_classic",
     "scores_adventure",

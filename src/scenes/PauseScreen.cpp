@@ -38,7 +38,8 @@ void BuildPauseScreen(GameObject& inGameUI) {
     question.SetActive(false);
     question.AddComponent<fs::Canvas>().sortOrder = kPauseCanvasOrder + 1;
     ui.quitQuestionObj = question;
-    ui::TextLabel(question, "Prompt", "pause_quit_prompt", {0, 90}, {700, 110}, 60);
+    // Room for two lines: some languages wrap the question.
+    ui::TextLabel(question, "Prompt", "pause_quit_prompt", {0, 85}, {700, 150}, 56);
     ui::Button(question, "LeaveGame", "pause_quit_leave", {-180, -90}, {320, 120},
                Delegate<>::Bind<&InGameUI::QuitToMenuPressed>(&ui));
     ui::Button(question, "StayInGame", "pause_quit_stay", {180, -90}, {320, 120},

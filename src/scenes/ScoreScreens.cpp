@@ -27,7 +27,12 @@ GameObject& RowTemplate(GameObject& parent) {
     row.SetActive(false);                               // a template never runs or shows itself
     row.GetComponent<UIImage>()->raycastTarget = false; // the list under it takes the drag
     auto& element = row.AddComponent<ScoreUIElement>();
-    UIText& name = ui::Label(row, "Name", "", {-130, 0}, {820, 56}, 40, kInk);
+    element.background = *row.GetComponent<UIImage>();
+    element.normalColor = element.background->color;
+    UIText& mark = ui::Label(row, "NewMark", "\u2605", {-540, 0}, {44, 56}, 40, kInk);
+    mark.gameObject().SetActive(false);
+    element.newMark = mark.gameObject();
+    UIText& name = ui::Label(row, "Name", "", {-100, 0}, {820, 56}, 40, kInk);
     name.alignment = TextAnchor::MiddleLeft;
     UIText& score = ui::Label(row, "Score", "", {430, 0}, {240, 56}, 40, kInk);
     score.alignment = TextAnchor::MiddleRight;
@@ -67,6 +72,9 @@ GameObject& ScoresScreen(GameObject& canvas, ScoresPanel& panel) {
                Delegate<>::Bind<&ScoresPanel::ClassicPressed>(&panel));
     ui::Button(screen, "AdventureTab", "mode_adventure", {260, 290}, {480, 96},
                Delegate<>::Bind<&ScoresPanel::AdventurePressed>(&panel));
+    // A bar under the tab whose table is shown.
+    panel.classicTabMarker = ui::Panel(screen, "ClassicTabMarker", {-260, 232}, {420, 12}, kInk);
+    panel.adventureTabMarker = ui::Panel(screen, "AdventureTabMarker", {260, 232}, {420, 12}, kInk);
     const List classic = ScrollList(screen, "ClassicList", {0, -30});
     const List adventure = ScrollList(screen, "AdventureList", {0, -30});
     // Last, so it sits above the lists' rows wherever they have scrolled to.
@@ -117,6 +125,10 @@ void NameEntry(GameObject& panelObj) {
     UIText& hint = ui::TextLabel(fieldObj, "Placeholder", "name_placeholder", {0, 0}, {600, 90}, 44,
                                  {0.45f, 0.4f, 0.35f, 1});
     field.placeholder = hint;
+    // A caret from the moment the panel opens: the field takes the keyboard then.
+    UIText& caret = ui::Label(fieldObj, "Caret", "|", {0, 0}, {20, 90}, 48, kInk);
+    caret.gameObject().SetActive(false);
+    field.caret = caret;
     field.onValueChanged.Add(
         Delegate<const std::string&>::Bind<&EnterNameUI::OnEnterNameValueChanged>(&entry));
     UIButton& submit = ui::Button(panelObj, "Submit", "name_submit", {200, -170}, {360, 110},
@@ -133,6 +145,14 @@ void OfferOnEndPanel(GameObject& holder, GameObject& endPanel, GameObject& enter
                                   Delegate<>::Bind<&NameEntryOffer::OpenNameEntry>(&offer));
     offer.offerButton = button.gameObject();
     offer.enterNamePanel = enterNamePanel;
+    // A short word where the offer was, once the name went in by button or Enter.
+    UIText& saved =
+        ui::TextLabel(endPanel, "NameSaved", "name_saved", {0, -40}, {700, 80}, 44, kInk);
+    saved.gameObject().SetActive(false);
+    offer.savedNotice = saved.gameObject();
+    if (GameObject* submitObj = enterNamePanel.FindChild("Submit"))
+        if (auto* submit = submitObj->GetComponent<UIButton>())
+            submit->onClick.Add(Delegate<>::Bind<&NameEntryOffer::NameSubmitted>(&offer));
     // A way out without a name, by button or back key; the offer stands until a submit.
     UIButton& cancel = ui::Button(enterNamePanel, "Cancel", "name_cancel", {-200, -170}, {360, 110},
                                   Delegate<>::Bind<&NameEntryOffer::CancelNameEntry>(&offer));

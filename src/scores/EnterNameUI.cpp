@@ -2,6 +2,7 @@
 
 #include "adventure/Adventure.h"
 #include "engine/EscapedText.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "game/GameStats.h"
 #include "game/Relaxed.h"
@@ -11,6 +12,10 @@ namespace fs {
 
 void EnterNameUI::Awake() {
     if (UIButton* b = submitButton.get()) b->interactable = false;
+}
+
+void EnterNameUI::OnEnable() {
+    if (UIInputField* f = inputName.get()) Input::FocusField(*f);
 }
 
 void EnterNameUI::OnEnterNameValueChanged(const std::string& name) {

@@ -7,7 +7,8 @@
 //   submit.onClick.Add(Delegate<>::Bind<&EnterNameUI::SubmitScore>(&ui));
 //
 // Submit can be pressed only with a name of at least one character. The field keeps its
-// text between showings, so a returning player can submit at once.
+// text between showings, so a returning player can submit at once. The field has the
+// keyboard as soon as the panel shows: typing needs no click first.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -24,6 +25,7 @@ public:
     std::string playerName;
 
     void Awake() override;
+    void OnEnable() override;
     void OnEnterNameValueChanged(const std::string& name);
     void SubmitScore();
 };

@@ -11,6 +11,7 @@ namespace fs {
 void NameEntryOffer::Awake() {
     Game::onGameEnded.Add(Delegate<>::Bind<&NameEntryOffer::Game_onGameEnded>(this));
     if (GameObject* b = offerButton.get()) b->SetActive(false);
+    if (GameObject* n = savedNotice.get()) n->SetActive(false);
 }
 
 void NameEntryOffer::OnDestroy() {
@@ -27,6 +28,11 @@ bool NameEntryOffer::ScoreQualifies() {
 
 void NameEntryOffer::Game_onGameEnded() {
     if (GameObject* b = offerButton.get()) b->SetActive(ScoreQualifies());
+    if (GameObject* n = savedNotice.get()) n->SetActive(false);
+}
+
+void NameEntryOffer::NameSubmitted() {
+    if (GameObject* n = savedNotice.get()) n->SetActive(true);
 }
 
 void NameEntryOffer::OpenNameEntry() {

@@ -9,4 +9,10 @@ void ScoreUIElement::SetData(const std::string& name, std::int32_t value) {
     if (UIText* t = playerName.get()) t->text = ShownName(name);
 }
 
+void ScoreUIElement::SetHighlighted(bool on) {
+    highlighted_ = on;
+    if (UIImage* b = background.get()) b->color = on ? highlightColor : normalColor;
+    if (GameObject* m = newMark.get()) m->SetActive(on);
+}
+
 } // namespace fs

@@ -118,6 +118,8 @@ bool ScoresPanel::AddNewScore(std::vector<ScoreEntry>& table, const std::string&
     ScoreEntry& lowest = table.back();
     lowest.score = score;
     lowest.name = name;
+    newestTable_ = &table;
+    newest_ = lowest;
     SortTables();
     SaveScores();
     return true;
@@ -136,6 +138,8 @@ void ScoresPanel::SetupScores(bool adventure) {
     SetShown(adventureTitle, adventure);
     SetShown(classicPanel, !adventure);
     SetShown(adventurePanel, adventure);
+    SetShown(classicTabMarker, !adventure);
+    SetShown(adventureTabMarker, adventure);
     if (adventure)
         FillScrollView(adventureScores, adventurePanelContainer.get());
     else
@@ -157,12 +161,38 @@ void ScoresPanel::FillScrollView(const std::vector<ScoreEntry>& table, GameObjec
         if (GameObject* o = row.get()) world.Destroy(*o);
     const GameObject* tmpl = rowTemplate.get();
     if (!tmpl) return;
-    for (const ScoreEntry& entry : table) {
+    const int newest = NewestIn(table);
+    GameObject* newestRow = nullptr;
+    for (std::size_t i = 0; i < table.size(); ++i) {
         GameObject& row = world.Instantiate(*tmpl, container);
-        if (auto* element = row.GetComponent<ScoreUIElement>())
-            element->SetData(entry.name, entry.score);
+        if (auto* element = row.GetComponent<ScoreUIElement>()) {
+            element->SetData(table[i].name, table[i].score);
+            element->SetHighlighted(static_cast<int>(i) == newest);
+        }
+        if (static_cast<int>(i) == newest) newestRow = &row;
     }
     if (auto* layout = container->GetComponent<UIVerticalLayout>()) layout->Arrange();
+    if (newestRow) ScrollTo(*container, *newestRow);
+}
+
+int ScoresPanel::NewestIn(const std::vector<ScoreEntry>& table) const {
+    if (newestTable_ != &table) return -1;
+    // The sort keeps ties in order and the newcomer came in last: the last equal entry.
+    for (std::size_t i = table.size(); i-- > 0;)
+        if (table[i].score == newest_.score && table[i].name == newest_.name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The list's content hangs from the view's top and scrolls up: the row is brought to the
+// middle of the view, as far as the list reaches.
+void ScoresPanel::ScrollTo(GameObject& container, const GameObject& row) {
+    GameObject* frame = container.parent();
+    UIScrollView* view = frame ? frame->GetComponent<UIScrollView>() : nullptr;
+    const auto* viewRect = frame ? frame->GetComponent<RectWidget>() : nullptr;
+    if (!view || !viewRect || view->content.get() != &container) return;
+    const float rowY = row.transform.localPosition.y; // below the top: negative
+    view->scrollPosition = std::clamp(-rowY - viewRect->size.y / 2, 0.0f, view->MaxScroll());
 }
 
 } // namespace fs

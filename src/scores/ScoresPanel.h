@@ -35,6 +35,9 @@ public:
     Ref<GameObject> adventurePanelContainer;
     Ref<GameObject> classicTitle;
     Ref<GameObject> adventureTitle;
+    // Under the tab of the table shown: which one is selected, by shape as well as place.
+    Ref<GameObject> classicTabMarker;
+    Ref<GameObject> adventureTabMarker;
 
     std::int32_t scoresNo = 20;
     // A stored name longer than a typed one may be (the name field's limit) is cut to it
@@ -62,6 +65,7 @@ public:
     void AdventurePressed() { SetupScores(true); }
     void BackPressed();
     // Replaces the rows under container by one row per entry, in table order.
+    // The row of the score entered last is highlighted and the list scrolled to it.
     void FillScrollView(const std::vector<ScoreEntry>& table, GameObject* container);
 
 private:
@@ -72,6 +76,11 @@ private:
                    const std::string& scoreKey, std::vector<std::string>& cut);
     void WriteTable(const std::vector<ScoreEntry>& table, const std::string& nameKey,
                     const std::string& scoreKey);
+    // Where the entry added last stands in this table, or -1.
+    int NewestIn(const std::vector<ScoreEntry>& table) const;
+    static void ScrollTo(GameObject& container, const GameObject& row);
+    const std::vector<ScoreEntry>* newestTable_ = nullptr;
+    ScoreEntry newest_;
 };
 
 } // namespace fs

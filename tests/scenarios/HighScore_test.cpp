@@ -10,6 +10,7 @@
 #include "engine/DataFolder.h"
 #include "engine/SqliteStore.h"
 #include "game/GameStats.h"
+#include "scores/ScoreUIElement.h"
 #include "scores/ScoresPanel.h"
 #include "support/KitchenHarness.h"
 #include "support/TutorialsSeen.h"
@@ -101,6 +102,65 @@ TEST(HighScore, ANameTypedAfterAClassicGameIsInTheTableOfTheNextRun) {
     for (std::size_t i = 0; i < rows.childCount(); ++i)
         shown = shown || rows.child(i).FindChild("Name")->GetComponent<UIText>()->text == typed;
     EXPECT_TRUE(shown);
+}
+
+// The name entry takes the keyboard as it opens: typing needs no click, a caret shows where
+// the letters go, the field keeps to its sixteen characters, Enter submits and says so. On the
+// scores screen the new row is marked and scrolled into view, and the tabs show which table
+// is up.
+TEST(HighScore, TypingGoesStraightInAndTheNewRowIsMarkedInView) {
+    testing::KitchenHarness k(3);
+    k.TickSeconds(0.2);
+    k.TapWidget(*k.Object("MainMenu").FindChild("NewGame"));
+    k.TapWidget(k.Object("Classic"));
+    ServeFirstOrder(k);
+    ASSERT_GE(k.TickUntil([&] { return k.log.Contains("GAME OVER"); }, 60 * 120), 0);
+    k.TapWidget(*k.Object("EndGamePanel").FindChild("EnterName"));
+
+    GameObject& panel = k.Object("EnterNamePanel");
+    GameObject& fieldObj = *panel.FindChild("NameField");
+    auto* field = fieldObj.GetComponent<UIInputField>();
+    EXPECT_TRUE(field->focused()) << "the field has the keyboard without a click";
+    k.Tick();
+    EXPECT_TRUE(k.headless->textInputOn());
+    EXPECT_TRUE(fieldObj.FindChild("Caret")->activeSelf()) << "a caret at once";
+    k.headless->Type("Mariana Constantinopla"); // 22 characters
+    k.Tick();
+    EXPECT_EQ(field->text(), "Mariana Constant") << "the name entry keeps sixteen";
+    const std::string typed = field->text();
+    k.headless->Enter();
+    k.Tick();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(k.Object("NameSaved").activeInHierarchy()) << "a word that it went in";
+
+    k.TapWidget(*k.Object("EndGamePanel").FindChild("Quit"));
+    k.TapWidget(*k.Object("MainMenu").FindChild("Scores"));
+    k.Tick();
+    GameObject& list = *k.Object("ScoresScreen").FindChild("ClassicList");
+    GameObject& rows = *list.FindChild("Content");
+    int marked = 0;
+    for (std::size_t i = 0; i < rows.childCount(); ++i) {
+        GameObject& row = rows.child(i);
+        if (!row.GetComponent<ScoreUIElement>()->highlighted()) continue;
+        ++marked;
+        EXPECT_EQ(row.FindChild("Name")->GetComponent<UIText>()->text, typed);
+        EXPECT_TRUE(row.FindChild("NewMark")->activeSelf()) << "a star, not the colour alone";
+        EXPECT_GE(i, 15u) << "low in the table: it had to be scrolled to";
+        // Whole inside the list's window.
+        const auto* r = row.GetComponent<RectWidget>();
+        const auto* view = list.GetComponent<RectWidget>();
+        EXPECT_LE(r->CanvasCenter().y + r->CanvasHalfSize().y,
+                  view->CanvasCenter().y + view->CanvasHalfSize().y);
+        EXPECT_GE(r->CanvasCenter().y - r->CanvasHalfSize().y,
+                  view->CanvasCenter().y - view->CanvasHalfSize().y);
+    }
+    EXPECT_EQ(marked, 1);
+
+    EXPECT_TRUE(k.Object("ClassicTabMarker").activeSelf());
+    EXPECT_FALSE(k.Object("AdventureTabMarker").activeSelf());
+    k.TapWidget(k.Object("AdventureTab"));
+    EXPECT_FALSE(k.Object("ClassicTabMarker").activeSelf());
+    EXPECT_TRUE(k.Object("AdventureTabMarker").activeSelf());
 }
 
 TEST(HighScore, TwoHeadlessRunsOnOneDataFolderLeaveBothTablesWholeAndSorted) {
