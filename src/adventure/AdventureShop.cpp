@@ -26,8 +26,10 @@ void AdventureShop::Update() {
     if (!Input::backKeyDown()) return;
     Input::UseBackKey(); // the game beneath must not take it as well
     const GameObject* panel = buyConfirmPanel.get();
-    if (panel && panel->activeSelf())
-        CancelBuyOperation();
+    if (panel && panel->activeSelf()) return CancelBuyOperation();
+    // As a press on Close, so the key closes the shop exactly when the button would.
+    if (UIButton* close = closeButton.get())
+        close->Press();
     else
         ResumeGame();
 }

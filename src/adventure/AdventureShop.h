@@ -25,7 +25,8 @@ public:
     std::vector<Ref<ShopPan>> shopPan; // entry i serves cooker slot i
     Ref<UIText> credit;
     Ref<GameObject> buyConfirmPanel;
-    Ref<ShopPan> selectedPan; // awaiting confirmation
+    Ref<ShopPan> selectedPan;  // awaiting confirmation
+    Ref<UIButton> closeButton; // the back key presses it; without one it closes the shop
 
     void Setup();
     void UpdateCredit();

@@ -131,6 +131,23 @@ DeviceLanguage DeviceLanguageFromLocale(std::string_view locale) {
     return Lang::Unknown; // "C", "POSIX", "" and languages we have no value for
 }
 
+std::string DeviceLanguageCulture(DeviceLanguage language) {
+    switch (language) {
+    case Lang::Unknown:
+        return "";
+    case Lang::Chinese:
+    case Lang::ChineseTraditional:
+        return "zh_Hant";
+    case Lang::ChineseSimplified:
+        return "zh_Hans";
+    default:
+        break;
+    }
+    for (const auto& [code, l] : kCodes) // the first code of a language is its own
+        if (l == language) return std::string(code);
+    return "";
+}
+
 DeviceLanguage DeviceLanguageFromEnvironment() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* raw = std::getenv(name);

@@ -61,6 +61,9 @@ std::string DeviceLanguageName(DeviceLanguage language);
 // Maps a POSIX locale name ("de_DE.UTF-8", "zh_TW", "pt_BR") onto a language;
 // Unknown for "C", "POSIX" or anything not listed.
 DeviceLanguage DeviceLanguageFromLocale(std::string_view locale);
+// The culture a language is most at home in, as a locale id without its country ("de",
+// "zh_Hant", "nb"), for money shown in that language; "" for Unknown.
+std::string DeviceLanguageCulture(DeviceLanguage language);
 // The user's language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
 DeviceLanguage DeviceLanguageFromEnvironment();
 

@@ -28,12 +28,13 @@ LogState& State() {
 }
 } // namespace
 
-void Log::Write(std::string_view line) {
+namespace {
+void WriteLine(std::string_view line, bool terminal) {
     LogState& s = State();
-    std::map<int, Sink> sinks;
+    std::map<int, Log::Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.toStderr) {
+        if (terminal && s.toStderr) {
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fputc('\n', stderr);
         }
@@ -47,6 +48,15 @@ void Log::Write(std::string_view line) {
     }
     for (auto& [id, sink] : sinks)
         sink(line);
+}
+} // namespace
+
+void Log::Write(std::string_view line) {
+    WriteLine(line, true);
+}
+
+void Log::Trace(std::string_view line) {
+    WriteLine(line, false);
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -15,6 +15,9 @@ public:
     using Sink = std::function<void(std::string_view)>;
 
     static void Write(std::string_view line);
+    // A line of the play-by-play (each food landing, each drop's target): many a second, so
+    // it goes to the file asked for with --log and to the sinks, never to the terminal.
+    static void Trace(std::string_view line);
     // Also write every line to this file (appending); false when it cannot be opened.
     static bool OpenFile(const std::string& path);
     // Stops writing to the file. When a write, a flush or the close failed, the file is put

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace fs {
 
@@ -10,7 +11,8 @@ namespace {
 struct PlatformState {
     DeviceLanguage language = DeviceLanguageFromEnvironment();
     std::string locale;
-    bool localeSet = false;
+    bool localeSet = false;                  // by SetLocale: the player named it
+    std::optional<DeviceLanguage> localeFor; // the language the locale was worked out for
     std::string platformName = "Linux";
     Platform::UrlOpener opener;
     std::vector<std::string> opened;
@@ -23,10 +25,22 @@ PlatformState& State() {
     return state;
 }
 
-std::string LocaleFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MONETARY", "LANG"})
-        if (const char* v = std::getenv(name); v && *v) return Platform::LocaleFromPosix(v);
-    return "";
+std::string FromVariable(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? Platform::LocaleFromPosix(v) : "";
+}
+
+// Money is shown in the culture of the language the game speaks: a German game shows euros
+// even on a machine set up in English. The player's own settings win where they say more:
+// LC_ALL or LC_MONETARY name the money's culture outright, and LANG gives the country when
+// its language is the game's (de_CH: francs).
+std::string LocaleFor(DeviceLanguage language) {
+    for (const char* name : {"LC_ALL", "LC_MONETARY"})
+        if (std::string id = FromVariable(name); !id.empty()) return id;
+    std::string lang = FromVariable("LANG");
+    if (!lang.empty() && DeviceLanguageFromLocale(lang) == language) return lang;
+    if (std::string own = DeviceLanguageCulture(language); !own.empty()) return own;
+    return lang;
 }
 
 } // namespace
@@ -40,11 +54,16 @@ void Platform::SetDeviceLanguage(DeviceLanguage language) {
 
 const std::string& Platform::locale() {
     PlatformState& s = State();
-    if (!s.localeSet) {
-        s.locale = LocaleFromEnvironment();
-        s.localeSet = true;
+    if (!s.localeSet && s.localeFor != s.language) {
+        s.locale = LocaleFor(s.language);
+        s.localeFor = s.language;
     }
     return s.locale;
+}
+
+void Platform::ForgetLocale() {
+    State().localeSet = false;
+    State().localeFor.reset();
 }
 
 void Platform::SetLocale(const std::string& icuLocale) {

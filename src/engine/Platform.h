@@ -24,9 +24,13 @@ public:
     static DeviceLanguage deviceLanguage();
     static void SetDeviceLanguage(DeviceLanguage language);
 
-    // An ICU locale id ("de_DE", "ar_EG"); taken from LC_ALL / LC_MONETARY / LANG.
+    // An ICU locale id ("de_DE", "ar_EG", "de"): the one SetLocale gave, else LC_ALL or
+    // LC_MONETARY, else LANG where its language is the device language's, else that
+    // language's own culture, else LANG.
     static const std::string& locale();
     static void SetLocale(const std::string& icuLocale);
+    // Back to working it out from the environment, read afresh.
+    static void ForgetLocale();
     // The locale id for a POSIX locale name ("de_DE.UTF-8@euro" -> "de_DE"); "" for C/POSIX.
     static std::string LocaleFromPosix(const std::string& posix);
 

@@ -125,7 +125,7 @@ void Food::SetState(FoodState newState) {
         break;
     case FoodState::PLATE:
         ExitFromFlyingSortingLayer();
-        Log::Write("State plate");
+        Log::Trace("State plate");
         SetColliderEnabled(false);
         Show(pantrySprite, false);
         Show(throwSprite, false);
@@ -421,7 +421,7 @@ void Food::OnPointerUp() {
         return;
     }
     GameObject& target = hit->gameObject();
-    Log::Write("collider=" + target.name);
+    Log::Trace("collider=" + target.name);
     if (Pan* p = target.GetComponent<Pan>()) {
         if (pan && pan.get() != p) GoBackHome();
         if (!p->CheckIfFoodCanBeThrown()) GoBackHome();

@@ -121,4 +121,9 @@ void LanguageManager::SetLanguage(DeviceLanguage newLanguage) {
     LoadFile();
 }
 
+bool LanguageManager::RightToLeft() {
+    const LanguageManager* lm = Instance();
+    return lm && lm->LanguageTag() == LanguagePair::GetTag(DeviceLanguage::Arabic);
+}
+
 } // namespace fs

@@ -54,6 +54,9 @@ public:
     static Font GetFont();
     // The suffix of the loaded file; "" for the base file.
     const std::string& LanguageTag() const { return languageTag; }
+    // Whether the loaded texts read from right to left (Arabic): screens laid out in rows
+    // are mirrored for them.
+    static bool RightToLeft();
     // Throws std::out_of_range for a language that is not supported (after taking it).
     void SetLanguage(DeviceLanguage newLanguage);
 

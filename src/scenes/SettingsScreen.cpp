@@ -2,6 +2,7 @@
 
 #include "game/MainMenu.h"
 #include "game/SettingsPanel.h"
+#include "localization/LanguageManager.h"
 #include "scenes/ShowObjectButton.h"
 #include "scenes/UiFactory.h"
 
@@ -24,15 +25,22 @@ constexpr Color kButtonInk{0.2f, 0.1f, 0.05f, 1};
 
 using Press = Delegate<>;
 
+// Right-to-left languages read the rows from the other side: the caption on the right,
+// its control on the left, and a stepper's plus on the left as well.
+float Side() {
+    return LanguageManager::RightToLeft() ? -1.0f : 1.0f;
+}
+
 void Caption(GameObject& screen, const std::string& name, const std::string& key, float y) {
-    ui::TextLabel(screen, name + "Caption", key, {kCaptionX, y}, kCaptionSize, kTextSize)
-        .alignment = TextAnchor::MiddleLeft;
+    ui::TextLabel(screen, name + "Caption", key, {kCaptionX * Side(), y}, kCaptionSize, kTextSize)
+        .alignment = Side() > 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
 }
 
 // A button whose face is a sign, not a word.
 GameObject& SignButton(GameObject& screen, const std::string& name, const char* sign, float x,
                        float y, const Press& onClick) {
-    GameObject& o = ui::Panel(screen, name, {x, y}, kStepSize, {1, 1, 1, 1}, "Sprites/UI/button");
+    GameObject& o =
+        ui::Panel(screen, name, {x * Side(), y}, kStepSize, {1, 1, 1, 1}, "Sprites/UI/button");
     ui::Label(o, "Label", sign, {0, 0}, kStepSize, 60, kButtonInk);
     o.AddComponent<UIButton>().onClick.Add(onClick);
     return o;
@@ -48,7 +56,8 @@ StepperParts Stepper(GameObject& screen, const std::string& name, const std::str
     Caption(screen, name, key, y);
     StepperParts parts;
     parts.down = SignButton(screen, name + "Down", "\xE2\x88\x92", kMinusX, y, down); // minus
-    parts.value = ui::Label(screen, name + "Value", "", {kValueX, y}, kValueSize, kTextSize, kInk);
+    parts.value =
+        ui::Label(screen, name + "Value", "", {kValueX * Side(), y}, kValueSize, kTextSize, kInk);
     parts.up = SignButton(screen, name + "Up", "+", kPlusX, y, up);
     return parts;
 }
@@ -60,8 +69,8 @@ struct Toggle {
 Toggle Switch(GameObject& screen, const std::string& name, const std::string& key, float y,
               const Press& onClick) {
     Caption(screen, name, key, y);
-    GameObject& o =
-        ui::Panel(screen, name, {kValueX, y}, kToggleSize, {1, 1, 1, 1}, "Sprites/UI/button");
+    GameObject& o = ui::Panel(screen, name, {kValueX * Side(), y}, kToggleSize, {1, 1, 1, 1},
+                              "Sprites/UI/button");
     o.AddComponent<UIButton>().onClick.Add(onClick);
     Toggle t;
     t.on = ui::TextLabel(o, "On", "settings_on", {0, 0}, kToggleSize, 40, kButtonInk).gameObject();

@@ -78,8 +78,8 @@ AdventureShop& BuildShop(GameObject& canvas) {
     shop.credit = credit;
     for (int slot = 0; slot < static_cast<int>(AdventureShop::kEntries); ++slot)
         BuildEntry(shopObj, shop, slot);
-    ui::Button(shopObj, "CloseShop", "shop_close", {0, -330}, {380, 110},
-               Delegate<>::Bind<&AdventureShop::ResumeGame>(&shop));
+    shop.closeButton = ui::Button(shopObj, "CloseShop", "shop_close", {0, -330}, {380, 110},
+                                  Delegate<>::Bind<&AdventureShop::ResumeGame>(&shop));
     BuildConfirmPanel(shopObj, shop); // last: it covers the whole shop
     return shop;
 }

@@ -30,7 +30,9 @@ void AddKitLanguage(World& world) {
     auto& kit = o.AddComponent<LanguageManagerSocial>();
     kit.useDeviceLanguage = true;
     kit.defaultFont = Font{"DejaVu Sans"};
-    kit.specialFonts = {{Font{"WenQuanYi Micro Hei"}, {"Japanese", "Korean"}}};
+    kit.specialFonts = {
+        {Font{"WenQuanYi Micro Hei"},
+         {"Japanese", "Korean", "Chinese", "ChineseTraditional", "ChineseSimplified"}}};
     o.SetActive(true); // loads the kit's file before its texts are placed
 }
 

@@ -14,8 +14,9 @@
 namespace fs {
 
 namespace {
-// The kit ships these languages; the rest read the base file.
-constexpr std::array<std::pair<const char*, const char*>, 9> kTags{{
+// The kit speaks every language the game does, with the game's file suffixes, so its
+// panels never fall back to English inside a translated game; the rest read the base file.
+constexpr std::array<std::pair<const char*, const char*>, 17> kTags{{
     {"English", ""},
     {"French", "_fr"},
     {"Spanish", "_es"},
@@ -25,6 +26,14 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kTags{{
     {"Arabic", "_ar"},
     {"Korean", "_kr"},
     {"Italian", "_it"},
+    {"German", "_de"},
+    {"Romanian", "_ro"},
+    {"Turkish", "_tr"},
+    {"Dutch", "_nl"},
+    {"Norwegian", "_no"},
+    {"Chinese", "_cn_tr"},
+    {"ChineseTraditional", "_cn_tr"},
+    {"ChineseSimplified", "_zh_cn"},
 }};
 } // namespace
 

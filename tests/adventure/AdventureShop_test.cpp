@@ -343,6 +343,24 @@ TEST_F(ShopTest, TheBackKeyStepsBackFromTheConfirmationToTheShopToTheGame) {
     EXPECT_TRUE(Object("PausePanel").activeSelf()) << "back in the game, the key pauses it";
 }
 
+// The key is a press on Close: while Close takes no press, the key leaves the shop open and
+// the game paused under it, with no pause panel over it.
+TEST_F(ShopTest, TheBackKeyClosesTheShopOnlyAsItsCloseButtonWould) {
+    OpenShop();
+    UIButton& close = *Object("CloseShop").GetComponent<UIButton>();
+    close.interactable = false;
+    headless->PressBack();
+    Tick();
+    EXPECT_TRUE(Shop().opened);
+    EXPECT_TRUE(Game::gameplayPaused);
+    EXPECT_FALSE(Object("PausePanel").activeSelf());
+    close.interactable = true;
+    headless->PressBack();
+    Tick();
+    EXPECT_FALSE(Shop().opened);
+    EXPECT_FALSE(Object("PausePanel").activeSelf());
+}
+
 struct ModeCase {
     const char* mode;
     bool shopButton;

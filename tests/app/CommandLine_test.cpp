@@ -143,6 +143,26 @@ TEST(CommandLineStats, AHeadlessRunWritesItsTicksTimeRateAndMemory) {
     EXPECT_GT(JsonNumber(json, "peak_rss_kib"), 1000) << json;
 }
 
+// The play-by-play of every food (where it landed, what a drop hit) is for the log file: the
+// terminal of a normal run keeps to the lines a person wants to read.
+TEST(CommandLineLog, ThePlayByPlayGoesToTheLogFileOnly) {
+    TempFolder tmp;
+    std::vector<std::string> argv = {
+        FS_GAME_BINARY,   "--headless", "--autoplay", "--mode", "classic",
+        "--frames",       "3600",       "--seed",     "1",      "--log",
+        tmp / "game.log", "--data-dir", tmp / "data"};
+    testing::MarkTutorialsSeenIn(tmp / "data");
+    const ChildProcess run = ChildProcess::Run(argv, tmp / "out", tmp / "err");
+    ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+    const std::string file = ReadWholeFile(tmp / "game.log");
+    for (const char* line : {"State plate", "collider="}) {
+        EXPECT_NE(file.find(line), std::string::npos) << line;
+        EXPECT_EQ(run.err.find(line), std::string::npos) << line;
+        EXPECT_EQ(run.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(run.err.find("Seed: 1"), std::string::npos) << "the log's other lines stay";
+}
+
 // A run without --seed takes one from the clock and names it; that seed repeats the run.
 TEST(CommandLineSeed, TheLoggedSeedRepeatsARunMadeWithoutOne) {
     TempFolder tmp;

@@ -214,6 +214,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleStepsCase{"Old800x600", 800, 600, {"80 %", "90 %", "100 %"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Arabic reads each row from the right: the caption there, its control on the left, and
+// a stepper's plus on the left of its minus.
+struct MirrorCase {
+    const char* name;
+    DeviceLanguage language;
+    float side; // where the captions are: +1 on the right
+};
+
+class SettingsMirror : public SettingsScreen, public ::testing::WithParamInterface<MirrorCase> {
+public:
+    ~SettingsMirror() override { Platform::SetDeviceLanguage(saved_); }
+
+private:
+    DeviceLanguage saved_ = Platform::deviceLanguage();
+};
+
+TEST_P(SettingsMirror, RowsReadFromTheLanguagesOwnSide) {
+    Platform::SetDeviceLanguage(GetParam().language);
+    Start();
+    Open();
+    const float side = GetParam().side;
+    auto x = [this](const std::string& name) {
+        return Screen().FindChild(name)->GetComponent<RectWidget>()->CanvasCenter().x;
+    };
+    for (const std::string row : {"Music", "Effects", "UiScale"}) {
+        EXPECT_GT(x(row + "Caption") * side, 0) << row;
+        EXPECT_LT(x(row + "Value") * side, 0) << row;
+        EXPECT_GT(x(row + "Down") * side, x(row + "Up") * side)
+            << "the minus nearer the caption, " << row;
+    }
+    for (const std::string row : {"Fullscreen", "ReducedMotion"}) {
+        EXPECT_GT(x(row + "Caption") * side, 0) << row;
+        EXPECT_LT(x(row) * side, 0) << row;
+    }
+    const TextAnchor reading = side > 0 ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    EXPECT_EQ(Screen().FindChild("MusicCaption")->GetComponent<UIText>()->alignment, reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsMirror,
+                         ::testing::Values(MirrorCase{"English", DeviceLanguage::English, -1},
+                                           MirrorCase{"German", DeviceLanguage::German, -1},
+                                           MirrorCase{"Arabic", DeviceLanguage::Arabic, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(SettingsScreen, BackKeyClosesTheScreenAndNotTheGame) {
     Start();
     Open();

@@ -1,12 +1,14 @@
-// The social kit's own texts: its nine-entry table picks the file, every language without
-// an entry (German, Turkish, Chinese ...) or without its file reads the base file, and its
-// texts take the kit's font unless the kit or the element keeps its own.
+// The social kit's own texts: its table (every language the game speaks) picks the file,
+// every language without an entry (Polish ...) or without its file reads the base file, and
+// its texts take the kit's font unless the kit or the element keeps its own. The shipped
+// files give every kit text in every language the game has a file for.
 #include "social/LanguageManagerSocial.h"
 
 #include "common/TempFolder.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "localization/LanguageFile.h"
+#include "localization/LanguagePair.h"
 #include "social/TranslatedTextSocial.h"
 #include "support/EngineFixture.h"
 
@@ -28,6 +30,7 @@ protected:
         Write("", "rate_title=Enjoying it?\n");
         Write("_fr", "rate_title=Ça vous plaît ?\n");
         Write("_ja", "rate_title=楽しい？\n");
+        Write("_de", "rate_title=Gefällt es dir?\n");
     }
     ~KitLanguageTest() override {
         Resources::SetRoot(savedRoot_);
@@ -79,27 +82,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KitChoice{"English", L::English, "", "Enjoying it?"},
                       KitChoice{"French", L::French, "_fr", "Ça vous plaît ?"},
                       KitChoice{"Japanese", L::Japanese, "_ja", "楽しい？"},
-                      // No entry in the kit's table, though the game has German texts.
-                      KitChoice{"German", L::German, "", "Enjoying it?"},
-                      KitChoice{"ChineseSimplified", L::ChineseSimplified, "", "Enjoying it?"},
+                      // As the game's own files have them.
+                      KitChoice{"German", L::German, "_de", "Gefällt es dir?"},
+                      KitChoice{"Chinese", L::Chinese, "_cn_tr", "Enjoying it?"},
+                      // No entry: a language the game has no file for either.
+                      KitChoice{"Polish", L::Polish, "", "Enjoying it?"},
                       // An entry whose file is not there: the base file, without an error.
                       KitChoice{"SpanishWithoutItsFile", L::Spanish, "_es", "Enjoying it?"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(KitLanguageTest, TheTableHasItsNineLanguages) {
+// The same suffix as the game's file for every language the game speaks, so a translated
+// game never opens an English rating panel.
+TEST_F(KitLanguageTest, TheTableHasEveryLanguageOfTheGame) {
     const LanguageManagerSocial& kit = Create(L::English);
-    const std::map<std::string, std::string> expected{
-        {"English", ""},       {"French", "_fr"},  {"Spanish", "_es"},
-        {"Portuguese", "_pt"}, {"Russian", "_ru"}, {"Japanese", "_ja"},
-        {"Arabic", "_ar"},     {"Korean", "_kr"},  {"Italian", "_it"}};
-    EXPECT_EQ(kit.languageTags, expected);
+    for (const auto& [language, tag] : LanguagePair::languageTags()) {
+        if (language == L::Unknown) continue;
+        const auto it = kit.languageTags.find(DeviceLanguageName(language));
+        ASSERT_NE(it, kit.languageTags.end()) << DeviceLanguageName(language);
+        EXPECT_EQ(it->second, tag) << DeviceLanguageName(language);
+    }
+}
+
+TEST(KitTexts, EveryLanguageOfTheGameHasEveryKitText) {
+    const std::string savedRoot = Resources::Root();
+    Resources::SetRoot(FS_SOURCE_ASSETS);
+    const auto base = Resources::LoadText(kKit);
+    ASSERT_TRUE(base);
+    LanguageFields english;
+    ParseLanguageFile(*base, english);
+    std::set<std::string> tags;
+    for (const auto& [language, tag] : LanguagePair::languageTags())
+        if (!tag.empty()) tags.insert(tag);
+    for (const std::string& tag : tags) {
+        const auto text = Resources::LoadText(kKit + tag);
+        ASSERT_TRUE(text) << "no kit file " << kKit + tag;
+        LanguageFields fields;
+        ParseLanguageFile(*text, fields);
+        for (const auto& entry : english) {
+            const std::string& key = entry.first;
+            const auto it = fields.find(key);
+            ASSERT_NE(it, fields.end()) << key << " in " << tag;
+            EXPECT_FALSE(it->second.empty()) << key << " in " << tag;
+        }
+    }
+    Resources::SetRoot(savedRoot);
 }
 
 TEST_F(KitLanguageTest, MissingKeysAndNamesFailAsTheMapDoes) {
     LanguageManagerSocial& kit = Create(L::English);
     EXPECT_THROW(kit.Get("no_such_key"), std::out_of_range);
-    EXPECT_THROW(kit.SetLanguage("German"), std::out_of_range);
-    EXPECT_EQ(kit.language, "German") << "taken before the table was asked";
+    EXPECT_THROW(kit.SetLanguage("Polish"), std::out_of_range);
+    EXPECT_EQ(kit.language, "Polish") << "taken before the table was asked";
     kit.SetLanguage("French");
     EXPECT_EQ(kit.Get("rate_title"), "Ça vous plaît ?");
 }
