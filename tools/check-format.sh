@@ -9,11 +9,12 @@ if [ "${1:-}" = --fix ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-bad=0
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
-    echo "not formatted: $f"
-    bad=1
-  fi
-done
-exit $bad
+# One clang-format for all files (a start per file was most of the check's time); it names
+# each line it would change as "FILE:LINE:COL: error: …".
+if report=$(clang-format --dry-run -Werror "${files[@]}" 2>&1 >/dev/null); then
+  exit 0
+fi
+bad=$(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u)
+[ -n "$bad" ] || { echo "$report"; exit 1; }
+sed 's/^/not formatted: /' <<<"$bad"
+exit 1

@@ -161,7 +161,9 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
     if (s.frames == 0 || s.lastFrame + 1 == frame_) {
         ++s.frames;
         s.lastFrame = frame_;
-        if (s.frames == kRestingFrames) Want(resource, w, h);
+        // Scaled down by a fifth or less, a raster looks as sharp as one of its own.
+        const bool closeEnough = best && bestKey->w * 5 <= w * 6 && bestKey->h * 5 <= h * 6;
+        if (s.frames == kRestingFrames && !closeEnough) Want(resource, w, h);
     }
     return chosen->texture.get();
 }

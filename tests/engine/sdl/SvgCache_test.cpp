@@ -147,6 +147,31 @@ TEST_F(SvgCacheTest, ForeseenSizesOfAPictureMakeOneRasterCoveringTheLargest) {
     EXPECT_TRUE(cache.hasWork());
 }
 
+// A size a picture rests at gets a raster of its own only when the one standing in would
+// be scaled down by more than a fifth: a panel a little smaller than the largest is not
+// rasterised twice.
+TEST_F(SvgCacheTest, ARestingSizeCloseBelowARasterIsDrawnFromIt) {
+    SvgCache cache(renderer.get(), 0);
+    const std::string tomato = "Sprites/Demo/tomato";
+    cache.Foresee(tomato, 128, 128);
+    while (cache.hasWork())
+        cache.PrepareAhead(1000);
+    auto restAt = [&](int size) {
+        Vector2 drawn;
+        for (int frame = 0; frame < 30; ++frame) {
+            drawn = SizeOf(cache.GetForFrame(tomato, size, size));
+            cache.EndFrame();
+            cache.PrepareAhead(1000);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(restAt(112), (Vector2{128, 128}));
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(restAt(96), (Vector2{96, 96}));
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.rasterisedInFrames(), 0u);
+}
+
 // The start-up hands the first frame's pictures over before the renderer exists; the frame
 // then finds them made, and a new size of one already rasterising is not made twice.
 TEST_F(SvgCacheTest, PicturesStartedBeforeTheRendererAreThereForTheFirstFrame) {
