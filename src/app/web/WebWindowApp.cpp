@@ -70,6 +70,7 @@ public:
         const std::uint64_t slowBefore = sdl_->slowWorkInFrames();
         engine_->Render();
         if (sdl_->drewLastRender()) {
+            WebPage::FrameDrawn();
             stats_.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu,
                               FrameStats::WallMs() - start.wall,
                               static_cast<long long>(sdl_->slowWorkInFrames() - slowBefore));
