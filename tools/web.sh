@@ -3,6 +3,7 @@
 #   tools/web.sh build         tools (Debian packages), libraries (cached), the game in build/web/
 #   tools/web.sh serve [PORT]  serves build/web/ on http://127.0.0.1:PORT/ (default 8100)
 #   tools/web.sh test          the browser test: Debian's Chromium on a phone-sized page
+#   tools/web.sh screenshots [DIR]  the menu, kitchen, shop and end panel in that page (docs/)
 # The libraries are built once from Debian's source packages into
 # ${XDG_CACHE_HOME:-~/.cache}/frying-station-web (about 10 minutes at JOBS=4) and kept.
 set -euo pipefail
@@ -56,12 +57,19 @@ test_() {
   NODE_PATH=$NODE_CACHE/node_modules node tools/web/browser-test.mjs "$OUT" "$@"
 }
 
+screenshots() {
+  tools/web/setup.sh test
+  [ -f "$OUT/index.html" ] || build
+  node tools/web/screenshots.mjs "$OUT" "${1:-docs/web}"
+}
+
 case "${1:-}" in
+screenshots) shift; screenshots "$@" ;;
 build) build ;;
 serve) shift; serve "$@" ;;
 test) shift; test_ "$@" ;;
 *)
-  sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
   ;;
 esac

@@ -66,6 +66,6 @@ target_link_libraries(frying-station PRIVATE fs_app
 target_link_options(frying-station PRIVATE -lidbfs.js "SHELL:--pre-js ${_web}/pre.js"
   "SHELL:--js-library ${_web}/library.js"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB -sEXIT_RUNTIME=1
   -sFORCE_FILESYSTEM=1 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2)
 set_property(TARGET frying-station APPEND PROPERTY LINK_DEPENDS ${_web}/pre.js ${_web}/library.js)

@@ -12,5 +12,6 @@ mergeInto(LibraryManager.library, {
     return Module.fsPage ? Module.fsPage.share(UTF8ToString(subject), UTF8ToString(body)) : 0;
   },
   fs_web_copy: function (text) { if (Module.fsPage) Module.fsPage.copy(UTF8ToString(text)); },
+  fs_web_frame_drawn: function () { if (Module.fsPage) Module.fsPage.frameDrawn(); },
   fs_web_open: function (url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
 });

@@ -38,6 +38,15 @@
     again: false,
     syncReported: false,
     log: [],
+    framesDrawn: 0,
+    firstFrameMs: 0, // from navigation to the first frame the game drew
+    menuDrawnMs: 0, // ... and to the first drawn while the screen map said the menu
+    frameDrawn() {
+      const now = performance.now();
+      if (!this.framesDrawn++) this.firstFrameMs = now;
+      if (!this.menuDrawnMs && (window.fsUiMap || '').startsWith('screen MainMenu')) this.menuDrawnMs = now;
+    },
+    heapBytes() { return HEAP8.length; },
     takeHidden() { const n = this.hidden; this.hidden = 0; return n; },
     takeBack() { const n = this.back; this.back = 0; return n; },
     syncSaves() {

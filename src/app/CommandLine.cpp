@@ -220,9 +220,12 @@ const std::vector<OptionSpec>& Specs() {
 bool OfferedHere([[maybe_unused]] const OptionSpec& spec) {
 #ifdef __EMSCRIPTEN__
     static const std::vector<std::string> kInPage = {
-        "--headless", "--frames",        "--until-game-over", "--seed",     "--lang",   "--locale",
-        "--mode",     "--no-ads",        "--monkey",          "--autoplay", "--ui-map", "--stats",
-        "--demo",     "--bench-sprites", "--scores",          "--version",  "--help"};
+        "--headless",     "--frames",        "--until-game-over",
+        "--seed",         "--lang",          "--locale",
+        "--mode",         "--no-ads",        "--monkey",
+        "--autoplay",     "--ui-map",        "--stats",
+        "--demo",         "--bench-sprites", "--scores",
+        "--fast-forward", "--version",       "--help"};
     return std::find(kInPage.begin(), kInPage.end(), spec.name) != kInPage.end();
 #else
     return true;

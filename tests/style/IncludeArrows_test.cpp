@@ -1,10 +1,10 @@
 // Includes point one way: app -> autoplay -> scenes -> game subsystems -> engine. A file
 // may include its own layer and the ones below it, never one above; the engine's real
-// and test backends sit inside the engine and are included only from above it. Inside the
-// game layer, the play gate sits under every subsystem, and the game's shared types and
-// flags, the kitchen, the orders and the tutorial stack in that order under the hub that
-// starts, ends and resets games. Read from the sources, so that an include that turns an
-// arrow round fails here before it spreads.
+// and test backends (and the page's, engine/web) sit inside the engine and are included only
+// from above it. Inside the game layer, the play gate sits under every subsystem, and the
+// game's shared types and flags, the kitchen, the orders and the tutorial stack in that order
+// under the hub that starts, ends and resets games. Read from the sources, so that an include
+// that turns an arrow round fails here before it spreads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,10 +50,12 @@ TEST(IncludeArrows, NoFileIncludesFromALayerAboveItsOwn) {
             if (layer < 0) continue; // a library's or the same folder's own header
             EXPECT_LE(layer, own) << file << " includes " << target;
             // Inside the engine, the core never reaches into a backend.
-            const bool core =
-                !file.starts_with("engine/sdl/") && !file.starts_with("engine/headless/");
-            const bool backend =
-                target.starts_with("engine/sdl/") || target.starts_with("engine/headless/");
+            const auto inBackend = [](const std::string& path) {
+                return path.starts_with("engine/sdl/") || path.starts_with("engine/headless/") ||
+                       path.starts_with("engine/web/");
+            };
+            const bool core = !inBackend(file);
+            const bool backend = inBackend(target);
             if (own == 0 && core) {
                 EXPECT_FALSE(backend) << file << " includes " << target;
             }

@@ -6,10 +6,16 @@ set -euo pipefail
 SUDO=""
 [ "$(id -u)" = 0 ] || SUDO=sudo
 need=()
-for p in emscripten chromium brotli dpkg-dev tcl python3-fonttools librsvg2-bin fonts-dejavu-core fonts-wqy-microhei; do
+# The native halves of the library build (ICU's tools, SQLite's amalgamation) need a host
+# compiler, make and tclsh; the icons need rsvg-convert, the CJK font cut fontTools.
+for p in emscripten cmake ninja-build pkg-config build-essential tcl dpkg-dev brotli python3 \
+  python3-fonttools librsvg2-bin fonts-dejavu-core fonts-wqy-microhei; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || need+=("$p")
 done
-command -v npm >/dev/null || need+=(npm) # nodesource's nodejs carries its own npm
+if [ "${1:-}" = test ]; then
+  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'ok installed' || need+=(chromium)
+  command -v npm >/dev/null || need+=(npm) # nodesource's nodejs carries its own npm
+fi
 if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get update
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"

@@ -50,6 +50,13 @@ public:
             std::chrono::duration<double>(World::kTickSeconds));
         auto now = Clock::now();
         if (first_) {
+            // Undrawn, as the desktop's --fast-forward: the ticks real time would have run.
+            while (ticks_ < setup_->options.fastForward && tickLeft() &&
+                   !Platform::quitRequested()) {
+                engine_->Tick();
+                ++ticks_;
+            }
+            now = Clock::now();
             next_ = now;
             first_ = false;
         }
@@ -63,6 +70,7 @@ public:
         const std::uint64_t slowBefore = sdl_->slowWorkInFrames();
         engine_->Render();
         if (sdl_->drewLastRender()) {
+            WebPage::FrameDrawn();
             stats_.FrameDrawn(FrameStats::ProcessCpuMs() - start.cpu,
                               FrameStats::WallMs() - start.wall,
                               static_cast<long long>(sdl_->slowWorkInFrames() - slowBefore));

@@ -8,6 +8,7 @@ int fs_web_saves_blocked();
 void fs_web_sync_saves();
 int fs_web_share(const char* subject, const char* body);
 void fs_web_copy(const char* text);
+void fs_web_frame_drawn();
 void fs_web_open(const char* url);
 }
 
@@ -30,6 +31,9 @@ bool WebPage::Share(const std::string& subject, const std::string& body) {
 }
 void WebPage::Copy(const std::string& text) {
     fs_web_copy(text.c_str());
+}
+void WebPage::FrameDrawn() {
+    fs_web_frame_drawn();
 }
 void WebPage::Open(const std::string& url) {
     fs_web_open(url.c_str());

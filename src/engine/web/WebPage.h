@@ -24,6 +24,8 @@ public:
     static bool Share(const std::string& subject, const std::string& body);
     // Puts text on the clipboard (the browser may refuse it without a touch first).
     static void Copy(const std::string& text);
+    // After each drawn frame: the page keeps the first one's time and the count.
+    static void FrameDrawn();
     // Opens an address in a new page.
     static void Open(const std::string& url);
 };
