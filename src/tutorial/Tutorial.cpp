@@ -146,8 +146,8 @@ Routine Tutorial::RegularRoutine() {
     if (Food* cheese = firstCheese_.get()) {
         PointHandAt(cheese->gameObject());
         Game::FoodSelected(cheese);
+        Say(PanelShowPantry2, regularWords, 4);
     }
-    Say(PanelShowPantry2, regularWords, 4);
     HoldPlayStill();
     co_await WaitForStep(5);
 

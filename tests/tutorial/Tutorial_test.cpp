@@ -384,6 +384,7 @@ TEST_F(TutorialTest, TwoPressesInOneFrameSkipPickingACheeseThatIsNotThereYet) {
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_TRUE(Shown("Holder_Others"));
     EXPECT_EQ(ShownPanel(), "PanelShowPantry2");
+    EXPECT_EQ(Words(), "tut_pantry3") << "the card speaks of no cheese picked up";
 }
 
 } // namespace
