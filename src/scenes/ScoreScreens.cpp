@@ -72,11 +72,11 @@ GameObject& ScoresScreen(GameObject& canvas, ScoresPanel& panel) {
                Delegate<>::Bind<&ScoresPanel::ClassicPressed>(&panel));
     ui::Button(screen, "AdventureTab", "mode_adventure", {260, 290}, {480, 96},
                Delegate<>::Bind<&ScoresPanel::AdventurePressed>(&panel));
-    // A bar under the tab whose table is shown.
-    panel.classicTabMarker = ui::Panel(screen, "ClassicTabMarker", {-260, 232}, {420, 12}, kInk);
-    panel.adventureTabMarker = ui::Panel(screen, "AdventureTabMarker", {260, 232}, {420, 12}, kInk);
     const List classic = ScrollList(screen, "ClassicList", {0, -30});
     const List adventure = ScrollList(screen, "AdventureList", {0, -30});
+    // A bar under the tab whose table is shown, in the gap between the tabs and the list.
+    panel.classicTabMarker = ui::Panel(screen, "ClassicTabMarker", {-260, 245}, {440, 12}, kInk);
+    panel.adventureTabMarker = ui::Panel(screen, "AdventureTabMarker", {260, 245}, {440, 12}, kInk);
     // Last, so it sits above the lists' rows wherever they have scrolled to.
     UIButton& back = ui::Button(screen, "Back", "scores_back", {0, -400}, {360, 100},
                                 Delegate<>::Bind<&ScoresPanel::BackPressed>(&panel));
