@@ -48,6 +48,9 @@ void AdventureShop::UpdateCredit() {
 void AdventureShop::ShowConfirmPanel(ShopPan* entry) {
     selectedPan = entry;
     if (GameObject* panel = buyConfirmPanel.get()) panel->SetActive(true);
+    if (UIText* prompt = confirmPrompt.get(); prompt && entry)
+        if (std::string question = entry->ConfirmText(); !question.empty())
+            prompt->text = std::move(question);
 }
 
 void AdventureShop::HideConfirmPanel() {
