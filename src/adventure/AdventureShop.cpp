@@ -24,7 +24,10 @@ void AdventureShop::Update() {
     if (!Input::backKeyDown()) return;
     Input::UseBackKey(); // the game beneath must not take it as well
     const GameObject* panel = buyConfirmPanel.get();
-    if (panel && panel->activeSelf()) return CancelBuyOperation();
+    if (panel && panel->activeSelf()) {
+        CancelBuyOperation();
+        return;
+    }
     // As a press on Close, so the key closes the shop exactly when the button would.
     if (UIButton* close = closeButton.get())
         close->Press();
