@@ -26,7 +26,10 @@ void AdventureShop::Update() {
     if (!Input::backKeyDown()) return;
     Input::UseBackKey(); // the game beneath must not take it as well
     const GameObject* panel = buyConfirmPanel.get();
-    if (panel && panel->activeSelf()) return CancelBuyOperation();
+    if (panel && panel->activeSelf()) {
+        CancelBuyOperation();
+        return;
+    }
     // As a press on Close, so the key closes the shop exactly when the button would.
     if (UIButton* close = closeButton.get())
         close->Press();
@@ -50,6 +53,9 @@ void AdventureShop::UpdateCredit() {
 void AdventureShop::ShowConfirmPanel(ShopPan* entry) {
     selectedPan = entry;
     if (GameObject* panel = buyConfirmPanel.get()) panel->SetActive(true);
+    if (UIText* prompt = confirmPrompt.get(); prompt && entry)
+        if (std::string question = entry->ConfirmText(); !question.empty())
+            prompt->text = std::move(question);
 }
 
 void AdventureShop::HideConfirmPanel() {

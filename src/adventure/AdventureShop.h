@@ -27,6 +27,7 @@ public:
     Ref<GameObject> buyConfirmPanel;
     Ref<ShopPan> selectedPan;  // awaiting confirmation
     Ref<UIButton> closeButton; // the back key presses it; without one it closes the shop
+    Ref<UIText> confirmPrompt; // names the pan, what it gets and the price, when set
 
     void Setup();
     void UpdateCredit();

@@ -6,6 +6,9 @@
 #include "kitchen/GasCooker.h"
 #include "kitchen/Pan.h"
 #include "localization/LanguageManager.h"
+#include "localization/TextFill.h"
+
+#include <cstdio>
 
 namespace fs {
 
@@ -17,6 +20,20 @@ void Show(const RectWidget* w, bool on) {
 }
 void Show(const UIButton* b, bool on) {
     if (b) b->gameObject().SetActive(on);
+}
+
+// "2" for a speed of 2.0, "1.5" for 1.5.
+std::string SpeedText(std::int32_t level) {
+    if (level < 0 || level > kTopLevel) return "?";
+    char text[16];
+    std::snprintf(text, sizeof text, "%g",
+                  static_cast<double>(Pan::PanSpeed[static_cast<std::size_t>(level)]));
+    return text;
+}
+
+std::string Filled(const char* key, const std::vector<std::string>& values) {
+    const std::optional<std::string> text = LanguageManager::Shown(key);
+    return text ? FillIn(*text, values) : "";
 }
 } // namespace
 
@@ -61,6 +78,30 @@ void ShopPan::Refresh() {
     const bool affordable = price && Adventure::credit >= *price;
     if (UIButton* b = p ? upgradeButton.get() : buyButton.get()) b->interactable = affordable;
     UpdateButtonLabels();
+    UpdateSpeedLabel();
+}
+
+void ShopPan::UpdateSpeedLabel() {
+    UIText* label = speedLabel.get();
+    if (!label) return;
+    const Pan* p = CurrentPan();
+    if (!p)
+        label->text = Filled("shop_speed_new", {SpeedText(0)});
+    else if (p->speedIndex >= kTopLevel)
+        label->text = Filled("shop_speed_top", {SpeedText(p->speedIndex)});
+    else
+        label->text =
+            Filled("shop_speed_next", {SpeedText(p->speedIndex), SpeedText(p->speedIndex + 1)});
+}
+
+std::string ShopPan::ConfirmText() const {
+    const std::optional<std::int32_t> price = NextPrice();
+    if (!price) return "";
+    const std::string slot = std::to_string(panIndex + 1);
+    const std::string money = Game::FormatMoney(static_cast<float>(*price));
+    const Pan* p = CurrentPan();
+    if (!p) return Filled("shop_confirm_buy", {slot, money});
+    return Filled("shop_confirm_upgrade", {slot, SpeedText(p->speedIndex + 1), money});
 }
 
 void ShopPan::UpdateButtonLabels() {

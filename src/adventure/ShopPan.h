@@ -31,6 +31,8 @@ public:
     Ref<UIButton> upgradeButton;
     Ref<UIText> buyButtonLabel;
     Ref<UIText> upgradeButtonLabel;
+    // Optional: what the pan fries at now and what the next purchase gives.
+    Ref<UIText> speedLabel;
     Ref<AdventureShop> shopPanel;
 
     void Setup(AdventureShop* shop, Pan* pan);
@@ -40,6 +42,9 @@ public:
     void PressUpgradeButton();
     void UpgradeOrBuyPan();
     void BuyPan(std::int32_t indexToBuy);
+    // The question the confirmation asks for this entry's next purchase: which pan, what it
+    // gets, at what price. Empty when the language has no such text.
+    std::string ConfirmText() const;
 
     void OnEnable() override;
 
@@ -49,6 +54,7 @@ private:
     // The price of this entry's next purchase, none at the top level.
     std::optional<std::int32_t> NextPrice() const;
     std::string Picture(std::int32_t level) const;
+    void UpdateSpeedLabel();
 };
 
 } // namespace fs

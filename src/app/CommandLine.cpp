@@ -92,7 +92,9 @@ const std::vector<OptionSpec>& Specs() {
              o.lang = v;
              return std::string();
          }},
-        {"--locale", "NAME", "culture for money, e.g. de_DE, ja_JP (default: from LC_ALL/LANG)",
+        {"--locale", "NAME",
+         "culture for money, e.g. de_DE, ja_JP (default: LC_ALL or LC_MONETARY, else the game "
+         "language's)",
          [](Options& o, const std::string& v) {
              if (!IsKnownLocale(v)) return "--locale: unknown locale '" + v + "'";
              o.locale = Platform::LocaleFromPosix(v);

@@ -39,6 +39,9 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "mode_classic",
     "mode_relaxed",
     "mode_adventure",
+    "mode_classic_about",
+    "mode_relaxed_about",
+    "mode_adventure_about",
     "mode_back",
     // Pause panel.
     "pause_title",
@@ -78,6 +81,13 @@ inline constexpr auto kTextKeys = std::to_array<std::string_view>({
     "shop_confirm",
     "shop_cancel",
     "shop_open", // the kitchen's shop button
+    // What an entry's pan fries at and what the purchase gives; {0}, {1}, {2} are filled
+    // in (slot number, speeds, price).
+    "shop_speed_new",
+    "shop_speed_next",
+    "shop_speed_top",
+    "shop_confirm_buy",
+    "shop_confirm_upgrade",
     // The desktop's advert: a card of our own between games.
     "ads_thanks",
     "ads_own_card",

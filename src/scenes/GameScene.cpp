@@ -86,20 +86,32 @@ Screens BuildScreens(World& world) {
 
     // Tall enough to cover the menu's title whole: a title cut by the card's edge reads
     // as part of the panel.
-    GameObject& panelObj = ui::ModalPanel(canvas, "NewGamePanel", {900, 880});
+    GameObject& panelObj = ui::ModalPanel(canvas, "NewGamePanel", {1140, 880});
     panelObj.SetActive(false);
     auto& panel = panelObj.AddComponent<NewGamePanel>();
     s.newGamePanel = &panelObj;
     mainMenu.newGamePanelObj = panelObj;
     s.panel = &panel;
-    ui::TextLabel(panelObj, "Title", "mode_title", {0, 320}, {800, 100}, 64);
-    ui::Button(panelObj, "Classic", "mode_classic", {0, 140}, {520, 120},
-               Delegate<>::Bind<&NewGamePanel::PressClassic>(&panel));
-    ui::Button(panelObj, "Relaxed", "mode_relaxed", {0, 0}, {520, 120},
-               Delegate<>::Bind<&NewGamePanel::PressRelaxed>(&panel));
-    ui::Button(panelObj, "Adventure", "mode_adventure", {0, -140}, {520, 120},
-               Delegate<>::Bind<&NewGamePanel::PressAdventure>(&panel));
-    ui::Button(panelObj, "Back", "mode_back", {0, -290}, {360, 100},
+    ui::TextLabel(panelObj, "Title", "mode_title", {0, 338}, {800, 96}, 62);
+    // Each mode with a line or two under it on what sets it apart.
+    constexpr Vector2 kModeButton{520, 106}, kAbout{1040, 76};
+    struct Mode {
+        const char* name;
+        const char* key;
+        float y;
+        Delegate<> press;
+    };
+    for (const Mode& m : {Mode{"Classic", "mode_classic", 232,
+                               Delegate<>::Bind<&NewGamePanel::PressClassic>(&panel)},
+                          Mode{"Relaxed", "mode_relaxed", 57,
+                               Delegate<>::Bind<&NewGamePanel::PressRelaxed>(&panel)},
+                          Mode{"Adventure", "mode_adventure", -118,
+                               Delegate<>::Bind<&NewGamePanel::PressAdventure>(&panel)}}) {
+        ui::Button(panelObj, m.name, m.key, {0, m.y}, kModeButton, m.press);
+        ui::TextLabel(panelObj, std::string(m.name) + "About", std::string(m.key) + "_about",
+                      {0, m.y - 95}, kAbout, 28);
+    }
+    ui::Button(panelObj, "Back", "mode_back", {0, -335}, {360, 96},
                Delegate<>::Bind<&NewGamePanel::PressBack>(&panel));
 
     GameObject& inGame = world.CreateObject("InGameUI", &canvas);

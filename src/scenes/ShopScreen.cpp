@@ -40,6 +40,8 @@ ShopPan& BuildEntry(GameObject& shop, AdventureShop& adventureShop, int slot) {
                                Delegate<>::Bind<&ShopPan::PressBuyButton>(&entry));
     UIButton& upgrade = ui::Button(o, "Upgrade", "shop_upgrade", {0, -120}, kPurchaseButtonSize,
                                    Delegate<>::Bind<&ShopPan::PressUpgradeButton>(&entry));
+    UIText& speed = ui::Label(o, "Speed", "", {0, -8}, {296, 56}, 32);
+    entry.speedLabel = speed;
     entry.buyButton = buy;
     entry.upgradeButton = upgrade;
     entry.buyButtonLabel = LabelOf(buy);
@@ -59,7 +61,11 @@ void BuildConfirmPanel(GameObject& shopObj, AdventureShop& shop) {
     GameObject& panel = ui::ModalPanel(shopObj, "BuyConfirmPanel", {820, 420});
     panel.SetActive(false);
     shop.buyConfirmPanel = panel;
-    ui::TextLabel(panel, "Prompt", "shop_confirm_prompt", {0, 90}, {760, 120}, 56);
+    // The shop writes the question for the pan in hand; the label's own translation would
+    // put the general one back each time the panel opens.
+    UIText& prompt = ui::TextLabel(panel, "Prompt", "shop_confirm_prompt", {0, 80}, {760, 160}, 48);
+    if (auto* t = prompt.gameObject().GetComponent<TranslatedText>()) t->SetBehaviourEnabled(false);
+    shop.confirmPrompt = prompt;
     ui::Button(panel, "ConfirmBuy", "shop_confirm", {-190, -100}, {320, 110},
                Delegate<>::Bind<&AdventureShop::ConfirmBuyOperation>(&shop));
     ui::Button(panel, "CancelBuy", "shop_cancel", {190, -100}, {320, 110},

@@ -343,6 +343,26 @@ TEST_F(ShopTest, TheBackKeyStepsBackFromTheConfirmationToTheShopToTheGame) {
     EXPECT_TRUE(Object("PausePanel").activeSelf()) << "back in the game, the key pauses it";
 }
 
+// The entry says what its pan fries at and what the purchase gives; the confirmation names
+// the pan, what it gets and the price.
+TEST_F(ShopTest, EntriesAndTheConfirmationSayWhatIsBought) {
+    SetCredit(50000);
+    OpenShop();
+    const UIText& prompt = *ConfirmPanel().FindChild("Prompt")->GetComponent<UIText>();
+    EXPECT_EQ(Entry(1).speedLabel->text, "New pan: speed \u00D71");
+    Press(Entry(1).buyButton);
+    EXPECT_EQ(prompt.text, "Buy a pan for burner 2 for $100.00?");
+    TickSeconds(0.2); // the panel's own refreshes must not put a general question back
+    EXPECT_EQ(prompt.text, "Buy a pan for burner 2 for $100.00?");
+    Press(Object("ConfirmBuy"));
+    EXPECT_EQ(Entry(1).speedLabel->text, "Speed \u00D71 \u2192 \u00D72");
+    Press(Entry(1).upgradeButton);
+    EXPECT_EQ(prompt.text, "Make pan 2 faster (speed \u00D72) for $100.00?");
+    Press(Object("ConfirmBuy"));
+    Press(Entry(1).upgradeButton);
+    EXPECT_EQ(prompt.text, "Make pan 2 faster (speed \u00D73) for $150.00?");
+}
+
 // The key is a press on Close: while Close takes no press, the key leaves the shop open and
 // the game paused under it, with no pause panel over it.
 TEST_F(ShopTest, TheBackKeyClosesTheShopOnlyAsItsCloseButtonWould) {
