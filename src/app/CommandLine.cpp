@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace fs {
@@ -165,13 +166,11 @@ const std::vector<OptionSpec>& Specs() {
         {"--windowed", nullptr, "open in a window (the default)",
          [](Options& o, const std::string&) {
              o.windowed = true;
-             o.fullscreen = false;
              return std::string();
          }},
         {"--fullscreen", nullptr, "open fullscreen on the desktop (F11 toggles)",
          [](Options& o, const std::string&) {
              o.fullscreen = true;
-             o.windowed = false;
              return std::string();
          }},
         {"--screenshot", "FILE",
@@ -236,6 +235,7 @@ bool OfferedHere([[maybe_unused]] const OptionSpec& spec) {
 
 // Options that are each fine alone but would make a run that does nothing or never ends.
 std::string CheckCombination(const Options& o) {
+    if (o.windowed && o.fullscreen) return "--windowed and --fullscreen cannot both be given";
     if (o.headless && !o.screenshot.empty())
         return "--screenshot needs a window; it cannot be used with --headless or --soak";
     // Without a window nobody is there to press a button on the menu.
@@ -250,6 +250,7 @@ std::string CheckCombination(const Options& o) {
 
 std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
+    std::set<const OptionSpec*> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -263,6 +264,9 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
         for (const auto& s : Specs())
             if (arg == s.name && OfferedHere(s)) spec = &s;
         if (!spec) return CommandLineError{"unknown option '" + args[i] + "' (see --help)"};
+        // Two values for one thing: which one was meant is a guess the game does not make.
+        if (!given.insert(spec).second)
+            return CommandLineError{std::string(spec->name) + " is given more than once"};
         if (spec->value && !inlineValue) {
             if (i + 1 >= args.size())
                 return CommandLineError{std::string(spec->name) + " needs a value " + spec->value};
@@ -302,7 +306,7 @@ std::string Wrapped(const std::string& text, std::size_t indent) {
 std::string HelpText() {
     std::ostringstream out;
     out << "Usage: frying-station [options]\n\nA kitchen arcade game: fry the food, serve the "
-           "orders, never let the rail fill up.\n\nOptions:\n";
+           "orders, never let the rail fill up.\n\nOptions (each at most once):\n";
     for (const auto& s : Specs()) {
         if (!OfferedHere(s)) continue;
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");

@@ -52,6 +52,11 @@ std::string Failure(const std::string& what) {
 } // namespace
 
 std::string OutputPathProblem(const std::string& path, const std::string& storeFile) {
+    // Asked now, not after a whole run: the name (with the ".part" written beside it) must
+    // be one the system takes.
+    struct stat probe {};
+    if (lstat((path + ".part").c_str(), &probe) != 0 && errno == ENAMETOOLONG)
+        return "the name " + Escaped(path.substr(0, 60)) + "... is too long for a file";
     const mode_t kind = KindAt(path);
     if (kind != 0 && kind != S_IFREG)
         return Escaped(path) + " is " + KindName(kind) + "; the game writes only a regular file";

@@ -28,9 +28,10 @@ namespace fsys = std::filesystem;
 constexpr int kApplicationId = 0x46727953; // "FryS"
 constexpr int kSchemaVersion = 1;
 // At start the game may wait a moment for another process's commit to end; once it plays,
-// a write waits no longer than a small part of a frame and is held back instead.
+// a write never waits for a lock (SQLite's wait sleeps whole milliseconds, a part of the
+// frame every retry would pay): it is held back and tried again later.
 constexpr int kOpenBusyTimeoutMs = 1000;
-constexpr int kWriteBusyTimeoutMs = 4;
+constexpr int kWriteBusyTimeoutMs = 0;
 // How often held-back writes are tried again while the lock stays taken, and how long
 // the last try at closing may wait.
 constexpr auto kRetryInterval = std::chrono::milliseconds(100);
@@ -523,8 +524,7 @@ void SqliteStore::Apply(Write write) {
         batchWrites_.push_back(std::move(write));
         return;
     }
-    // Behind a held-back change a write waits its turn, or the file would end up in
-    // another order than the game wrote it.
+    // Behind a held-back change a write waits its turn: the file keeps the game's order.
     if (!RetryHeld(false)) {
         held_.push_back({{std::move(write)}, false});
         return;
@@ -562,7 +562,7 @@ void SqliteStore::Batch(const std::function<void()>& fn) {
         batchFailed_ = false;
         batchBusy_ = false;
         batchWrites_.clear();
-        // Held-back changes go first; while they wait, this batch waits behind them.
+        // Held-back changes go first; while they wait, so does this batch.
         if (!RetryHeld(false)) batchFailed_ = batchBusy_ = true;
     }
     const std::size_t mark = batchWrites_.size();
@@ -660,7 +660,7 @@ bool SqliteStore::RetryHeld(bool force) {
 }
 
 int SqliteStore::RunHeld(const HeldChange& change) {
-    ++batchDepth_; // failures are the batch's, not logged as held back again
+    ++batchDepth_; // the held change's failures are its own (see the members)
     batchFailed_ = batchBusy_ = false;
     if (change.batch) Run(begin_.get());
     for (const Write& write : change.writes) {

@@ -12,9 +12,9 @@
 // defaults, keeps its changes in memory for the run and logs one line; the next start
 // uses the file again. A link is followed only to a file that exists. A write the disk
 // refuses is logged once per kind of failure, and the value stays readable from memory.
-// A write that finds the file locked by another program waits a few milliseconds at
-// most, then is held in memory and retried (by Poll, by the next write, at the latest when
-// the store closes) in the order it was made; a batch stays one transaction.
+// A write that finds the file locked by another program does not wait for it: it is held
+// in memory and retried (by Poll, by the next write, at the latest when the store closes)
+// in the order it was made; a batch stays one transaction.
 // A store is used from one thread; every process (the game, a crash driver) opens its
 // own, and Open keeps no state outside the object it returns.
 #pragma once
@@ -123,11 +123,22 @@ private:
     std::string file_;
     MemoryStore cache_;
     std::set<int> reportedFailures_; // one log line per kind of failure
-    int batchDepth_ = 0;
-    bool batchFailed_ = false; // a write inside the running batch failed: it all goes
-    bool batchBusy_ = false;   // ... because of a lock: it is held back and retried
     bool readOnly_ = false;
-    std::vector<Write> batchWrites_; // the running batch's writes, to hold back if locked
+
+    // The write path's state. batchDepth_ counts the batches running (0: none); above 0 a
+    // write joins the running transaction and a failed one is the batch's, not logged on its
+    // own. batchFailed_ says a write of the running batch failed, so it commits nothing;
+    // batchBusy_ that the failure was a lock, so the batch's writes (batchWrites_, every
+    // write made inside it) go to held_ as one change. held_ keeps, in the order they were
+    // made, the changes a lock turned away, until RetryHeld lands them; no write reaches the
+    // file while one is held. Who moves them: Batch raises and lowers the depth and, at the
+    // outermost, clears the flags and writes before it starts and after ConcludeBatch or
+    // AbandonBatch; ReportFailure sets the flags; RunHeld borrows the depth and the flags
+    // for one held change and leaves them as it found them. Nothing else touches them.
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
+    bool batchBusy_ = false;
+    std::vector<Write> batchWrites_;
     std::deque<HeldChange> held_;
     std::chrono::steady_clock::time_point lastRetry_{};
 

@@ -75,15 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(o.soakSeconds, 60);
                        EXPECT_TRUE(o.headless);
                    }},
-        ParsedCase{"TheLastOfWindowedAndFullscreenWins",
-                   {"--fullscreen", "--windowed"},
+        ParsedCase{"WindowedAlone",
+                   {"--windowed"},
                    [](const Options& o) {
                        EXPECT_TRUE(o.windowed);
                        EXPECT_FALSE(o.fullscreen);
                    }},
-        ParsedCase{"ALaterValueReplacesAnEarlierOne",
-                   {"--frames=5", "--frames", "7"},
-                   [](const Options& o) { EXPECT_EQ(o.frames, 7); }},
         ParsedCase{"FlagsTogether",
                    {"--headless", "--autoplay", "--monkey", "--until-game-over"},
                    [](const Options& o) {
@@ -140,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "--soak needs a whole number of seconds from 1 to 604800, not '0'"},
         RefusedCase{"EmptyFileName", {"--log="}, "--log must not be empty"},
         RefusedCase{"AFlagWithAValue", {"--headless=yes"}, "--headless takes no value"},
+        // Which of two was meant is a guess the game does not make.
+        RefusedCase{"WindowedAndFullscreen",
+                    {"--fullscreen", "--windowed"},
+                    "--windowed and --fullscreen cannot both be given"},
+        RefusedCase{"AValueGivenTwice",
+                    {"--frames=5", "--frames", "7"},
+                    "--frames is given more than once"},
+        RefusedCase{"AFlagGivenTwice",
+                    {"--headless", "--mode", "classic", "--headless"},
+                    "--headless is given more than once"},
         RefusedCase{"TooManySprites",
                     {"--bench-sprites", "100001"},
                     "--bench-sprites needs a whole number from 1 to 100000, not '100001'"}),
@@ -149,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 // exit status 2 (and no window or game started).
 TEST(CommandLineInTheGame, ABadValueIsExitStatusTwoAndOneLine) {
     TempFolder tmp;
-    for (const Args& bad : {Args{"--frames=ten"}, Args{"--mode", "hard", "--headless"}}) {
+    for (const Args& bad : {Args{"--frames=ten"}, Args{"--mode", "hard", "--headless"},
+                            Args{"--seed", "1", "--seed", "2"}}) {
         Args argv{FS_GAME_BINARY};
         argv.insert(argv.end(), bad.begin(), bad.end());
         const ChildProcess game = ChildProcess::Run(argv, tmp / "out", tmp / "err");

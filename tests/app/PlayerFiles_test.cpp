@@ -1,5 +1,6 @@
-// The game run on files the player names: what it refuses before it starts, what a failed
-// write costs, and that a replay from anywhere is read with bounds.
+// The game run on files the player names: what it refuses before it starts (a name too
+// long for a file among them), what a failed write costs, and that a replay from anywhere
+// is read with bounds.
 #include "app/ReplayFile.h"
 #include "engine/SqliteStore.h"
 
@@ -97,6 +98,16 @@ const RunCase kRunCases[] = {
                                          t / "data/store.db-wal"};
      },
      2, "is the game's store", true},
+    {"RecordUnderANameTooLongForAFile",
+     [](const TempFolder& t) {
+         return std::vector<std::string>{"--record", t / std::string(10000, 'r')};
+     },
+     2, "is too long for a file", true},
+    {"StatsUnderANameTooLongForAFile",
+     [](const TempFolder& t) {
+         return std::vector<std::string>{"--stats", t / (std::string(252, 's'))};
+     },
+     2, "is too long for a file", true},
     {"LogIntoAFolder",
      [](const TempFolder& t) {
          fsys::create_directory(t / "logs");

@@ -14,6 +14,7 @@ int FailingVfs::readCode_ = SQLITE_OK;
 int FailingVfs::openCode_ = SQLITE_OK;
 bool FailingVfs::readOnly_ = false;
 int FailingVfs::refusals_ = 0;
+long long FailingVfs::sleptMicros_ = 0;
 
 namespace {
 
@@ -40,6 +41,7 @@ FailingVfs::FailingVfs() {
     writeCode_ = syncCode_ = readCode_ = openCode_ = SQLITE_OK;
     readOnly_ = false;
     refusals_ = 0;
+    sleptMicros_ = 0;
 
     vfs_ = *real_;
     vfs_.iVersion = 2;
@@ -47,6 +49,10 @@ FailingVfs::FailingVfs() {
     vfs_.szOsFile = kShimSize + real_->szOsFile;
     vfs_.pNext = nullptr;
     vfs_.xOpen = &FailingVfs::Open;
+    vfs_.xSleep = [](sqlite3_vfs*, int micros) {
+        sleptMicros_ += micros;
+        return real_->xSleep(real_, micros);
+    };
     vfs_.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
         return real_->xDelete(real_, name, syncDir);
     };
@@ -65,7 +71,6 @@ FailingVfs::FailingVfs() {
     vfs_.xRandomness = [](sqlite3_vfs*, int size, char* out) {
         return real_->xRandomness(real_, size, out);
     };
-    vfs_.xSleep = [](sqlite3_vfs*, int micros) { return real_->xSleep(real_, micros); };
     vfs_.xCurrentTime = [](sqlite3_vfs*, double* now) { return real_->xCurrentTime(real_, now); };
     vfs_.xGetLastError = [](sqlite3_vfs*, int size, char* out) {
         return real_->xGetLastError(real_, size, out);

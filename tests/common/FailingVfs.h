@@ -31,6 +31,8 @@ public:
     void OpenReadOnly(bool on) { readOnly_ = on; }
     // How many writes and syncs were refused so far.
     int refusals() const { return refusals_; }
+    // How long SQLite has slept so far (waiting for a lock to come free), in microseconds.
+    long long sleptMicros() const { return sleptMicros_; }
 
 private:
     static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
@@ -45,6 +47,7 @@ private:
     static int openCode_;
     static bool readOnly_;
     static int refusals_;
+    static long long sleptMicros_;
 };
 
 } // namespace fs

@@ -430,6 +430,33 @@ TEST_F(SqliteStoreLocked, WritesStillHeldAtCloseAreSavedOnceTheLockGoes) {
     EXPECT_EQ(OnDisk("late"), 5);
 }
 
+// Writes and the retries of held ones run on the frame path: while another program holds
+// the lock they must not wait for it at all.
+TEST(SqliteStoreLockedFrames, WritesAndRetriesNeverSleepOnTheLock) {
+    TempFolder folder;
+    const std::string file = folder / "store.db";
+    FailingVfs vfs;
+    auto store = SqliteStore::Open(file);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const long long before = vfs.sleptMicros();
+    store->SetInt("a", 1);
+    store->Batch([&] { store->SetInt("b", 2); });
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120)); // past the retry interval
+        store->Poll();
+        store->SetInt("c", i);
+    }
+    EXPECT_GT(store->heldBack(), 0u);
+    EXPECT_EQ(vfs.sleptMicros() - before, 0) << "microseconds waited for the lock";
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    store->Poll();
+    EXPECT_EQ(store->heldBack(), 0u);
+}
+
 class SqliteStoreFailingDisk : public ::testing::Test {
 protected:
     TempFolder folder_;
