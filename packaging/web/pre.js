@@ -133,6 +133,13 @@
     ENV.FS_ASSETS = '/assets';
     ENV.ICU_DATA = '/icu';
     FS.mkdir('/save');
+    // Without IndexedDB (blocked by the browser's settings) IDBFS would end the program.
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) {
+      page.savesBlocked = true;
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, '/save');
     } catch (e) {

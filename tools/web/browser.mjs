@@ -41,8 +41,9 @@ export async function serve(dir) {
 
 export const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 
-export async function launch() {
-  const profile = mkdtempSync(path.join(os.tmpdir(), 'fs-web-chromium-'));
+// A fresh profile, removed at close; or the given one, kept (a browser restart).
+export async function launch(keptProfile) {
+  const profile = keptProfile || mkdtempSync(path.join(os.tmpdir(), 'fs-web-chromium-'));
   const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--no-first-run', '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required',
@@ -51,7 +52,10 @@ export async function launch() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args, defaultViewport: phone });
   const close = browser.close.bind(browser);
-  browser.close = async () => { await close(); rmSync(profile, { recursive: true, force: true }); };
+  browser.close = async () => {
+    await close();
+    if (!keptProfile) rmSync(profile, { recursive: true, force: true });
+  };
   return browser;
 }
 
