@@ -83,6 +83,7 @@
   Module.printErr = (line) => { page.log.push(line); console.log(line); };
   Module.onExit = (status) => {
     window.fsExit = status;
+    document.body.classList.add('ended');
     try { window.fsStats = JSON.parse(FS.readFile(files.stats, { encoding: 'utf8' })); } catch (e) {}
   };
 

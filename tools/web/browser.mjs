@@ -46,7 +46,7 @@ export async function launch(keptProfile) {
   const profile = keptProfile || mkdtempSync(path.join(os.tmpdir(), 'fs-web-chromium-'));
   const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required',
+    '--no-first-run', '--no-default-browser-check',
     `--user-data-dir=${profile}`];
   // Chromium's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
