@@ -66,10 +66,24 @@ async function scoresListed(score) {
 }
 try {
   // The menu, by touch into a classic game and through its tutorial.
-  let page = await open(browser, server.url + 'index.html?ui-map');
+  // The share sheet and new pages are stubbed: they only note what they were given.
+  let page = await open(browser, server.url + 'index.html?ui-map', () => {
+    window.fsShared = [];
+    window.fsOpened = [];
+    navigator.share = (data) => { window.fsShared.push(data); return Promise.resolve(); };
+    window.open = (url) => { window.fsOpened.push(url); return null; };
+  });
   const menuAt = await waitForEntry(page, 'button', 'NewGame');
   check(!!menuAt, 'the menu shows', await map(page));
   await shot(page, 'menu');
+  // The menu's Share: the browser's share sheet, not a mail draft.
+  const share = entry(await map(page), 'button', 'Share');
+  if (share) await page.touchscreen.tap(share.x, share.y);
+  await sleep(800);
+  const shared = await page.evaluate(() => ({ shared: window.fsShared, opened: window.fsOpened }));
+  check(shared.shared.length === 1 && shared.shared[0].title === 'Frying Station' &&
+    /^https:\/\//.test(shared.shared[0].text) && shared.opened.length === 0,
+  'Share goes to the share sheet', JSON.stringify(shared));
   await page.touchscreen.tap(menuAt.x, menuAt.y);
   const classic = await waitForEntry(page, 'button', 'Classic');
   check(!!classic, 'New game opens the mode panel', await map(page));

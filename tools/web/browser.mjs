@@ -60,8 +60,10 @@ export async function launch(keptProfile) {
 }
 
 // Opens the page and collects its console lines and errors.
-export async function open(browser, url) {
+// before, when given, runs in the page ahead of its own scripts (stubs of browser APIs).
+export async function open(browser, url, before) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   page.lines = [];
   page.errors = [];
   page.on('console', (m) => page.lines.push(m.text()));
