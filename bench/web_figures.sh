@@ -41,3 +41,18 @@ for k in frames frame_wall_median_ms frame_wall_p99_ms frame_wall_max_after_warm
   frames_over_16_7ms_after_warmup peak_rss_kib; do
   echo "busy $k: $(field "$out/busy.json" $k)"
 done
+
+echo "== the same headless games in both (adventure, seed 5, 30000 ticks): same log?"
+for lang in English German Arabic Japanese ChineseTraditional; do
+  rm -rf "$out/same" && mkdir -p "$out/same"
+  node tools/web/page-log.mjs build/web \
+    "headless&autoplay&mode=adventure&seed=5&frames=30000&no-ads&lang=$lang" >"$out/web.log"
+  "$game" --headless --autoplay --mode adventure --seed 5 --frames 30000 --no-ads --lang "$lang" \
+    --data-dir "$out/same" >"$out/desktop.log" 2>&1
+  if cmp -s "$out/web.log" "$out/desktop.log"; then
+    echo "$lang: same $(wc -l <"$out/web.log") lines"
+  else
+    echo "$lang: DIFFERENT"
+    diff "$out/web.log" "$out/desktop.log" | head -5
+  fi
+done

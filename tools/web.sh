@@ -23,7 +23,13 @@ build() {
   rm -rf "$stage" && mkdir -p "$stage/icu"
   cp -r assets "$stage/assets"
   tools/web/fonts.sh "$stage/fonts"
-  cp "$prefix/share/icudt-game.dat" "$stage/icu/$(basename "$(ls "$prefix"/../src/icu/source/data/in/icudt*l.dat)")"
+  local libs icudat
+  libs=$(dirname "$prefix")
+  icudat=$CM/$(basename "$(ls "$libs"/src/icu/source/data/in/icudt*l.dat)")
+  if [ ! -f "$icudat" ] || [ tools/web/make-icu-dat.sh -nt "$icudat" ]; then
+    tools/web/make-icu-dat.sh "$libs/build/icu-host" "$libs/src/icu" "$icudat"
+  fi
+  cp "$icudat" "$stage/icu/"
   rm -rf "$OUT" && mkdir -p "$OUT"
   (cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py ../../../$OUT/frying-station.data \
     --preload assets fonts icu --js-output=../../../$OUT/data.js --no-node >/dev/null)

@@ -83,6 +83,7 @@
   Module.printErr = (line) => { page.log.push(line); console.log(line); };
   Module.onExit = (status) => {
     window.fsExit = status;
+    document.body.classList.add('ended');
     try { window.fsStats = JSON.parse(FS.readFile(files.stats, { encoding: 'utf8' })); } catch (e) {}
   };
 
@@ -133,6 +134,13 @@
     ENV.FS_ASSETS = '/assets';
     ENV.ICU_DATA = '/icu';
     FS.mkdir('/save');
+    // Without IndexedDB (blocked by the browser's settings) IDBFS would end the program.
+    let idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) {
+      page.savesBlocked = true;
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, '/save');
     } catch (e) {

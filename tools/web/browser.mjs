@@ -41,23 +41,29 @@ export async function serve(dir) {
 
 export const phone = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 
-export async function launch() {
-  const profile = mkdtempSync(path.join(os.tmpdir(), 'fs-web-chromium-'));
+// A fresh profile, removed at close; or the given one, kept (a browser restart).
+export async function launch(keptProfile) {
+  const profile = keptProfile || mkdtempSync(path.join(os.tmpdir(), 'fs-web-chromium-'));
   const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required',
+    '--no-first-run', '--no-default-browser-check',
     `--user-data-dir=${profile}`];
   // Chromium's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args, defaultViewport: phone });
   const close = browser.close.bind(browser);
-  browser.close = async () => { await close(); rmSync(profile, { recursive: true, force: true }); };
+  browser.close = async () => {
+    await close();
+    if (!keptProfile) rmSync(profile, { recursive: true, force: true });
+  };
   return browser;
 }
 
 // Opens the page and collects its console lines and errors.
-export async function open(browser, url) {
+// before, when given, runs in the page ahead of its own scripts (stubs of browser APIs).
+export async function open(browser, url, before) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   page.lines = [];
   page.errors = [];
   page.on('console', (m) => page.lines.push(m.text()));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game's libraries for Emscripten, built from Debian's own source packages into a cache
-# outside the tree, keyed by the toolchain, the source versions and these scripts. Prints the
-# prefix. Each library is stamped when done, so a broken run resumes where it stopped.
+# outside the tree, keyed by the toolchain, the source versions and this recipe. Prints the
+# prefix (--prefix: only says where it is). Each library is stamped when done, so a broken
+# run resumes where it stopped; "done" beside the prefix says all are there. ICU's native
+# build stays too: tools/web/make-icu-dat.sh cuts the game's ICU data with its tools.
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 HERE=$ROOT/tools/web
@@ -13,7 +15,7 @@ versions() { apt-cache showsrc --only-source "$1" | sed -n 's/^Version: //p' | s
 key_input() {
   emcc --version 2>/dev/null | head -1
   for p in $WEB_SOURCES; do echo "$p $(versions "$p" | tr '\n' ' ')"; done
-  cat "$HERE/libs.sh" "$HERE/make-icu-dat.sh"
+  cat "$HERE/libs.sh"
 }
 KEY=$(key_input | sha1sum | cut -c1-12)
 LIBS=$WEB_CACHE/libs-$KEY
@@ -32,7 +34,7 @@ fetch() {
       rm -rf "${SRC:?}/$p"
       dpkg-source --no-check -x "$dl"/*.dsc "$SRC/$p" >/dev/null
       echo "$v" >"$SRC/$p/.fetched"
-      rm -rf "$dl"
+      rm -rf "$dl" "$SRC"/*.tar.* # dpkg-source leaves the tarballs beside the tree
       return 0
     fi
     rm -f "$dl"/*
@@ -127,12 +129,9 @@ icu() {
   emmake make -j "$JOBS"
   emmake make install
 }
-icu_dat() {
-  "$HERE/make-icu-dat.sh" "$BLD/icu-host" "$SRC/icu" "$PREFIX/share/icudt-game.dat"
-}
 
 for p in $WEB_SOURCES; do fetch "$p"; done
-for step in sdl2 sdl2_image freetype harfbuzz sdl2_ttf ogg vorbis sdl2_mixer sqlite icu icu_dat; do
+for step in sdl2 sdl2_image freetype harfbuzz sdl2_ttf ogg vorbis sdl2_mixer sqlite icu; do
   [ -f "$BLD/$step.done" ] && continue
   start=$(date +%s)
   mkdir -p "$BLD"
@@ -144,4 +143,5 @@ for step in sdl2 sdl2_image freetype harfbuzz sdl2_ttf ogg vorbis sdl2_mixer sql
   touch "$BLD/$step.done"
   echo "web: $step built in $(($(date +%s) - start)) s" >&2
 done
+touch "$LIBS/done"
 echo "$PREFIX"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # ICU data cut to the game's 16 languages: their locale data (numbers, currency, case
 # mapping, likely subtags), currency names, and the break rules the text layout uses (word
-# for title case, line for wrapping, cjdict for Chinese and Japanese words). No collation,
-# time zones, converters, units or transliterators.
+# for title case, line for wrapping). No collation, time zones, converters, units or
+# transliterators, and no dictionary of Chinese and Japanese words (2 MB): line breaks
+# between ideographs come from the line rules alone, and a word break inside a run of
+# ideographs changes no title casing, as they have no case.
 # Usage: make-icu-dat.sh ICU_NATIVE_BUILD ICU_SOURCE OUT.dat
 set -euo pipefail
 I=$1 S=$2 OUT_DAT=$3
@@ -22,7 +24,7 @@ re=$(echo $LANGS | sed 's/ /|/g')
     currencyNumericCodes.res plurals.res pluralRanges.res metadata.res keyTypeData.res icuver.res \
     icustd.res langInfo.res curr/pool.res curr/root.res curr/supplementalData.res \
     brkitr/root.res brkitr/res_index.res brkitr/word.brk brkitr/char.brk brkitr/line.brk \
-    brkitr/line_normal.brk brkitr/title.brk brkitr/cjdict.dict uemoji.res ulayout.icu \
+    brkitr/line_normal.brk brkitr/title.brk uemoji.res ulayout.icu \
     uprops.icu ucase.icu ubidi.icu unames.icu nfc.nrm nfkc.nrm
 } | grep -v NO_NY | sort -u | grep -Fx -f "$W/all.txt" >"$W/list.txt"
 # res_index.res lists the installed locales (Locale::getAvailableLocales): ours only.
