@@ -164,25 +164,28 @@ public:
         args.insert(args.end(), {"mouseup", "1"});
         Xdotool(args);
     }
-    // What the X server says of the window: "WIDTHxHEIGHT".
-    std::string RealSize() {
+    // What the X server says of the window, as X writes it: "WIDTHxHEIGHT+X+Y".
+    std::string RealGeometry() {
         const ChildProcess c =
             ChildProcess::Run({"/usr/bin/env", "xdotool", "getwindowgeometry", "--shell", Window()},
                               tmp / "xdo.out", tmp / "xdo.err");
-        std::string w, h;
+        std::string w, h, x0, y0;
         std::istringstream lines(c.out);
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("WIDTH=", 0) == 0) w = line.substr(6);
             if (line.rfind("HEIGHT=", 0) == 0) h = line.substr(7);
+            if (line.rfind("X=", 0) == 0) x0 = line.substr(2);
+            if (line.rfind("Y=", 0) == 0) y0 = line.substr(2);
         }
-        return w + "x" + h;
+        return w + "x" + h + "+" + x0 + "+" + y0;
     }
     ScreenMapReader StartClassic() {
         const auto newGame = WaitForScreen("MainMenu", "menu").Find("button", "NewGame");
         EXPECT_FALSE(Window().empty()) << "no window named Frying Station";
-        // Else the picture is drawn for a screen the window does not cover.
+        // Else the picture is drawn for a screen the window does not cover, or the window
+        // hangs over the screen's edge and what the map puts there cannot be clicked.
         if (std::string(GetParam()) == "--fullscreen") {
-            EXPECT_EQ(RealSize(), "1280x720");
+            EXPECT_EQ(RealGeometry(), "1280x720+0+0");
         }
         if (!newGame) return {};
         Click(*newGame);

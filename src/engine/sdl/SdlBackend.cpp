@@ -176,8 +176,10 @@ void SdlBackend::SetFullscreen(bool on) {
             return;
         }
         SDL_SetWindowBordered(w, SDL_FALSE);
-        SDL_SetWindowPosition(w, b.x, b.y);
+        // Sized first: a move asked just before a resize can be lost there, and a window
+        // at the screen's size hangs over its edge by where it stood.
         SDL_SetWindowSize(w, b.w, b.h);
+        SDL_SetWindowPosition(w, b.x, b.y);
     } else {
         SDL_SetWindowBordered(w, SDL_TRUE);
         SDL_SetWindowSize(w, state_.width, state_.height);
