@@ -1,6 +1,7 @@
 // Testing aid (--ui-map FILE): keeps FILE telling where the shown screen's buttons, the
-// drawers, the pans and the open shelf's foods sit, in window pixels, so a test driving
-// the real window with outside input (xdotool) clicks what a person would click without
+// drawers, the pans and the open shelf's foods sit, in window pixels counted from the
+// window's own top-left corner (not the screen's: xdotool's mousemove --window), so a test
+// driving the real window with outside input clicks what a person would click without
 // numbers of its own. The file is replaced whole (written aside, then renamed) and only
 // when something in it moved, so a reader never sees half of it.
 //
