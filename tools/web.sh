@@ -32,7 +32,7 @@ build() {
   cp "$icudat" "$stage/icu/"
   rm -rf "$OUT" && mkdir -p "$OUT"
   (cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py ../../../$OUT/frying-station.data \
-    --preload assets fonts icu --js-output=../../../$OUT/data.js --no-node >/dev/null)
+    --preload assets fonts icu --js-output=../../../$OUT/data.js --no-node 2>&1 | grep -v "^Remember to build" || true)
   cp "$CM"/frying-station.js "$CM"/frying-station.wasm "$OUT/"
   cp packaging/web/index.html packaging/web/manifest.webmanifest "$OUT/"
   cp assets/Icons/frying-station.svg "$OUT/icon.svg"

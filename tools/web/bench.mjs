@@ -41,7 +41,10 @@ try {
   // The first second is the warm-up, as in the game's own figures.
   const iv = r.intervals.slice(60);
   out.busy_raf_interval_median_ms = round(pct(iv, 50));
+  out.busy_raf_interval_p95_ms = round(pct(iv, 95));
   out.busy_raf_interval_p99_ms = round(pct(iv, 99));
+  out.busy_raf_intervals = iv.length;
+  out.busy_raf_intervals_over_20ms = iv.filter((v) => v > 20).length;
   out.wasm_heap_peak_mib = round(r.heap / 1048576);
 } finally {
   await browser.close();

@@ -7,8 +7,6 @@
 
 #include "engine/BackendDecorator.h"
 
-#include <string>
-
 namespace fs {
 
 class WebPageBackend : public BackendDecorator {
@@ -20,9 +18,6 @@ public:
     // way of sharing (a mail draft with no addressee) the browser's share sheet where it
     // has one.
     static void ServeLinks();
-    // The subject and body of a share draft ("mailto:?subject=..&body=.."); false for any
-    // other address.
-    static bool ParseShareDraft(const std::string& url, std::string& subject, std::string& body);
 };
 
 } // namespace fs
