@@ -102,7 +102,10 @@ ChildProcess RunWithoutWriteAccess(const TempFolder& folder) {
 }
 
 TEST(StoreWithoutWriteAccess, AReadOnlyRunLeavesNoSideFilesBehind) {
-    if (geteuid() == 0 && !fsys::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv";
+    if (geteuid() == 0 &&
+        std::system("/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups /bin/test "
+                    "-r " FS_SOURCE_ASSETS "/Languages/values -a -x " FS_GAME_BINARY) != 0)
+        GTEST_SKIP() << "nobody may not run the game from this build folder";
     TempFolder folder;
     const std::string file = folder / "data/store.db";
     WriteStoreWithValues(file);
