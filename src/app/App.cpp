@@ -273,6 +273,8 @@ int RunGame(RunSetup& setup) {
             std::cerr << "frying-station: cannot write " << options.stats << "\n";
             if (status == 0) status = 1;
         }
+        if (const auto* map = FindInChain<ScreenMapBackend>(engine.backend()); map && map->failed())
+            status = status == 0 ? 1 : status;
         return SaveRecording(engine.backend()) ? status : 1;
     }
 }
