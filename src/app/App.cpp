@@ -219,7 +219,7 @@ int RunGame(RunSetup& setup) {
     const std::string playerStore = StoreFileIn(DataFolderFor(options));
     const std::string storeFile = setup.replay ? std::string() : playerStore;
     for (const std::string* path : {&options.record, &options.logFile, &options.stats,
-                                    &options.screenshot, &options.storeTrace}) {
+                                    &options.screenshot, &options.storeTrace, &options.uiMap}) {
         if (path->empty()) continue;
         if (std::string why = OutputPathProblem(*path, playerStore); !why.empty()) {
             std::cerr << "frying-station: " << why << "\n";
