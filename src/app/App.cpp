@@ -226,7 +226,7 @@ int RunGame(RunSetup& setup) {
     const std::string playerStore = StoreFileIn(DataFolderFor(options));
     const std::string storeFile = setup.replay ? std::string() : playerStore;
     for (const std::string* path : {&options.record, &options.logFile, &options.stats,
-                                    &options.screenshot, &options.storeTrace}) {
+                                    &options.screenshot, &options.storeTrace, &options.uiMap}) {
         if (path->empty()) continue;
         if (std::string why = OutputPathProblem(*path, playerStore); !why.empty()) {
             std::cerr << "frying-station: " << why << "\n";
@@ -286,6 +286,8 @@ int RunGame(RunSetup& setup) {
             std::cerr << "frying-station: cannot write " << options.stats << "\n";
             if (status == 0) status = 1;
         }
+        if (const auto* map = FindInChain<ScreenMapBackend>(engine.backend()); map && map->failed())
+            status = status == 0 ? 1 : status;
         return SaveRecording(engine.backend()) ? status : 1;
     }
 }

@@ -1,5 +1,5 @@
 // Files the player names for the game to write (--record, --log, --stats, --screenshot,
-// --store-trace). The game never replaces what is not a plain file of theirs: a link, a
+// --store-trace, --ui-map). The game never replaces what is not a plain file of theirs: a link, a
 // named pipe, a device or a folder at the name is refused before the run starts, and so
 // is the game's own store.
 //

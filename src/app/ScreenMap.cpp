@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs {
 
 namespace {
@@ -101,13 +103,13 @@ void ScreenMapBackend::CollectInput(InputFrame& frame) {
         AutoplayEyes().Look(), {static_cast<float>(s.width), static_cast<float>(s.height)});
     if (text == written_) return;
     const std::string aside = path_ + ".new";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return Warn();
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out || std::rename(aside.c_str(), path_.c_str()) != 0) {
+        unlink(aside.c_str()); // never half a map beside the whole one
+        return Warn();
     }
-    if (std::rename(aside.c_str(), path_.c_str()) != 0) return Warn();
     written_ = text;
 }
 

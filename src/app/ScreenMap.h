@@ -29,6 +29,8 @@ class ScreenMapBackend : public BackendDecorator {
 public:
     ScreenMapBackend(std::unique_ptr<Backend> inner, std::string path);
     void CollectInput(InputFrame& frame) override;
+    // A look that could not be written whole: the run ends in failure.
+    bool failed() const { return warned_; }
 
 private:
     void Warn();

@@ -4,6 +4,7 @@
 #include "app/FrameStats.h"
 #include "app/OutputFile.h"
 #include "app/RecordingBackend.h"
+#include "app/ScreenMap.h"
 #include "app/WindowModule.h"
 #include "engine/BackendDecorator.h"
 #include "engine/Engine.h"
@@ -129,7 +130,9 @@ int OpenWindowAndPlay(RunSetup& setup, std::future<std::unique_ptr<KeyValueStore
     const int status = RunWindowLoop(engine, options);
     if (const SdlBackend* shown = FindInChain<SdlBackend>(engine.backend()))
         RememberWindow(*shown, options, window.remembered, window.fullscreen, engine.store());
-    return SaveRecording(engine.backend()) ? status : 1;
+    const auto* map = FindInChain<ScreenMapBackend>(engine.backend());
+    const int mapStatus = map && map->failed() && status == 0 ? 1 : status;
+    return SaveRecording(engine.backend()) ? mapStatus : 1;
 }
 
 int RunWindowLoop(Engine& engine, const Options& options) {

@@ -108,6 +108,17 @@ const RunCase kRunCases[] = {
          return std::vector<std::string>{"--stats", t / (std::string(252, 's'))};
      },
      2, "is too long for a file", true},
+    {"UiMapOverTheStore",
+     [](const TempFolder& t) {
+         return std::vector<std::string>{"--ui-map", t / "data/store.db"};
+     },
+     2, "is the game's store", true},
+    {"UiMapThatCannotBeWritten",
+     [](const TempFolder& t) {
+         fsys::create_directory(t / "map.new"); // where each look is written first
+         return std::vector<std::string>{"--ui-map", t / "map"};
+     },
+     1, "Cannot write the screen map", false},
     {"LogIntoAFolder",
      [](const TempFolder& t) {
          fsys::create_directory(t / "logs");

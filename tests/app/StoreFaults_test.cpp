@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs {
@@ -89,20 +90,9 @@ TEST(StoreOnAFailingDisk, AnyFailedReadAtStartLeavesTheStoreWhereItIsWithOneLine
     EXPECT_EQ(store->GetString("key299", ""), std::string(100, 'v'));
 }
 
-// A player without write access to the file: as root, the game is run as nobody.
-ChildProcess RunWithoutWriteAccess(const TempFolder& folder) {
-    std::vector<std::string> argv;
-    if (geteuid() == 0)
-        argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    for (const std::string& arg :
-         {std::string(FS_GAME_BINARY), std::string("--headless"), std::string("--frames"),
-          std::string("1"), std::string("--data-dir"), folder / "data"})
-        argv.push_back(arg);
-    return ChildProcess::Run(argv, folder / "out", folder / "err");
-}
-
+// A player without write access to the file: the store is opened in a child process that,
+// when the tests run as root, becomes nobody first.
 TEST(StoreWithoutWriteAccess, AReadOnlyRunLeavesNoSideFilesBehind) {
-    if (geteuid() == 0 && !fsys::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv";
     TempFolder folder;
     const std::string file = folder / "data/store.db";
     WriteStoreWithValues(file);
@@ -111,11 +101,20 @@ TEST(StoreWithoutWriteAccess, AReadOnlyRunLeavesNoSideFilesBehind) {
     fsys::permissions(folder / "data", fsys::perms::all);
     fsys::permissions(file,
                       fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
-    const ChildProcess game = RunWithoutWriteAccess(folder);
-    EXPECT_EQ(game.status, 0) << game.err;
-    const std::vector<std::string> lines = StoreLines(game.err);
-    ASSERT_EQ(lines.size(), 1u) << game.err;
-    EXPECT_NE(lines[0].find("read-only"), std::string::npos) << lines[0];
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        const auto store = SqliteStore::Open(file);
+        const bool readOnlyWithValues =
+            store->readOnly() && store->GetString("key299", "") == std::string(100, 'v');
+        _exit(readOnlyWithValues ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become nobody, 4: not read-only play";
     EXPECT_EQ(FolderNames(folder / "data"), std::vector<std::string>{"store.db"});
 }
 
