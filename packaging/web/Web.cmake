@@ -9,14 +9,6 @@ if(NOT FS_WEB_PREFIX)
 endif()
 set(_p ${FS_WEB_PREFIX})
 set(_web ${CMAKE_SOURCE_DIR}/packaging/web)
-function(fs_sources out)
-  set(_all)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND _all ${_found})
-  endforeach()
-  set(${out} ${_all} PARENT_SCOPE)
-endfunction()
 
 # Coroutines need tail calls (Chrome 112+, Firefox 121+, Safari 18.2+).
 add_compile_options(-fexceptions -fcoroutines-ts -mtail-call "SHELL:-isystem ${_web}/compat"
@@ -32,7 +24,7 @@ set(_defs FS_SOURCE_ASSETS="/assets" FS_INSTALLED_ASSETS="/assets" FS_VERSION="$
 
 file(GLOB _engine_src CONFIGURE_DEPENDS src/engine/*.cpp src/engine/headless/*.cpp)
 fs_sources(_sdl_src src/engine/sdl)
-list(FILTER _sdl_src EXCLUDE REGEX ".*/FontLibrary\\.cpp$")
+list(FILTER _sdl_src EXCLUDE REGEX ".*/FontLibraryFontconfig\\.cpp$")
 fs_sources(_engine_web_src src/engine/web)
 add_library(fs_engine STATIC ${_engine_src} ${_sdl_src} ${_engine_web_src})
 target_include_directories(fs_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -40,7 +32,7 @@ target_include_directories(fs_engine SYSTEM PUBLIC ${_inc})
 target_compile_definitions(fs_engine PUBLIC ${_defs})
 target_compile_options(fs_engine PRIVATE ${FS_WARNINGS})
 
-fs_sources(_game_src src/game src/kitchen src/orders src/adventure src/scores src/audio
+fs_sources(_game_src src/play src/game src/kitchen src/orders src/adventure src/scores src/audio
            src/helpchef src/tutorial src/localization src/social src/ads src/scenes)
 add_library(fs_game STATIC ${_game_src})
 target_compile_options(fs_game PRIVATE ${FS_WARNINGS})

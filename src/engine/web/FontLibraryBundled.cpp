@@ -1,10 +1,8 @@
-// The page's FontLibrary: no fontconfig in a browser, so the fonts are the files the page
+// The page's half of FontLibrary: no fontconfig in a browser, so the fonts are the files the page
 // bundles (tools/web/fonts.sh): DejaVu Sans, and WenQuanYi Micro Hei cut to the characters
 // the language files use. A family the page does not carry gets the default for its kind,
 // as an uninstalled family does on the desktop.
 #include "engine/sdl/FontLibrary.h"
-
-#include "engine/Log.h"
 
 #include <strings.h>
 
@@ -29,10 +27,6 @@ _FcConfig* FontLibrary::config() {
     return nullptr;
 }
 
-const char* FontLibrary::DefaultFamily(FontKind kind) {
-    return kind == FontKind::Cjk ? "WenQuanYi Micro Hei" : "DejaVu Sans";
-}
-
 const FontLibrary::Match& FontLibrary::MatchFamily(const std::string& family) {
     if (auto it = families_.find(family); it != families_.end()) return it->second;
     Match m;
@@ -49,29 +43,6 @@ bool FontLibrary::Covers(const Match& m, const std::string& utf8) {
 FontFace FontLibrary::MatchCharacters(const std::string& utf8) {
     (void)utf8;
     return {};
-}
-
-FontFace FontLibrary::FaceFor(const std::string& family, FontKind kind, const std::string& utf8) {
-    if (!family.empty()) {
-        const Match& asked = MatchFamily(family);
-        if (asked.exact && Covers(asked, utf8)) return asked.face;
-    }
-    return MatchFamily(DefaultFamily(kind)).face;
-}
-
-TTF_Font* FontLibrary::Open(const FontFace& face, int pixels) {
-    if (face.file.empty() || pixels <= 0) return nullptr;
-    const std::string key =
-        face.file + "#" + std::to_string(face.index) + "@" + std::to_string(pixels);
-    if (TtfFont* f = open_.Get(key)) return f->get();
-    if (failed_.count(face.file)) return nullptr;
-    TtfFont font(TTF_OpenFontIndex(face.file.c_str(), pixels, face.index));
-    if (!font) {
-        failed_.insert(face.file);
-        Log::Write("Cannot open font " + face.file + " (" + TTF_GetError() + ")");
-        return nullptr;
-    }
-    return open_.Put(key, std::move(font)).get();
 }
 
 } // namespace fs
