@@ -218,6 +218,8 @@ const std::vector<OptionSpec>& Specs() {
     return specs;
 }
 // What a page can do: no files of its own to name, no window to place, no process to soak.
+// A data folder is a folder of the page's own saves (under /save), so a demo may be told to
+// keep its scores there.
 bool OfferedHere([[maybe_unused]] const OptionSpec& spec) {
 #ifdef __EMSCRIPTEN__
     static const std::vector<std::string> kInPage = {
@@ -226,7 +228,8 @@ bool OfferedHere([[maybe_unused]] const OptionSpec& spec) {
         "--mode",         "--no-ads",        "--monkey",
         "--autoplay",     "--ui-map",        "--stats",
         "--demo",         "--bench-sprites", "--scores",
-        "--fast-forward", "--version",       "--help"};
+        "--fast-forward", "--version",       "--help",
+        "--data-dir"};
     return std::find(kInPage.begin(), kInPage.end(), spec.name) != kInPage.end();
 #else
     return true;

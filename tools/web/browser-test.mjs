@@ -120,8 +120,10 @@ try {
   errors.push(...page.errors);
   await page.close();
 
-  // A headless game of the built-in player, from the query string.
-  page = await open(browser, server.url + 'index.html?headless&autoplay&mode=classic&until-game-over&seed=3&no-ads');
+  // A headless game of the built-in player, from the query string. Without a data folder a
+  // demo plays on a copy of the saves in memory; naming the page's own folder keeps its score.
+  page = await open(browser, server.url +
+    'index.html?headless&autoplay&mode=classic&until-game-over&seed=3&no-ads&data-dir=/save/frying-station');
   await waitFor(page, () => window.fsExit !== undefined, 240000, 'the headless game to end');
   const final = page.lines.find((l) => /^Final score: \d+$/.test(l));
   check(!!final, 'a headless autoplay game ends with its final score', page.lines.slice(-5).join(' | '));

@@ -6,7 +6,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/Loops.h"
-#include "app/Recorder.h"
+#include "app/RecordingBackend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
