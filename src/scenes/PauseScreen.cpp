@@ -1,6 +1,7 @@
 #include "scenes/PauseScreen.h"
 
 #include "game/InGameUI.h"
+#include "localization/LanguageManager.h"
 #include "scenes/UiFactory.h"
 
 namespace fs {
@@ -40,9 +41,11 @@ void BuildPauseScreen(GameObject& inGameUI) {
     ui.quitQuestionObj = question;
     // Room for two lines: some languages wrap the question.
     ui::TextLabel(question, "Prompt", "pause_quit_prompt", {0, 85}, {700, 150}, 56);
-    ui::Button(question, "LeaveGame", "pause_quit_leave", {-180, -90}, {320, 120},
+    // Leaving is read first: on the left, or on the right in a right-to-left language.
+    const float first = LanguageManager::RightToLeft() ? 180.0f : -180.0f;
+    ui::Button(question, "LeaveGame", "pause_quit_leave", {first, -90}, {320, 120},
                Delegate<>::Bind<&InGameUI::QuitToMenuPressed>(&ui));
-    ui::Button(question, "StayInGame", "pause_quit_stay", {180, -90}, {320, 120},
+    ui::Button(question, "StayInGame", "pause_quit_stay", {-first, -90}, {320, 120},
                Delegate<>::Bind<&InGameUI::CancelQuit>(&ui));
 }
 

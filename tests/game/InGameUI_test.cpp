@@ -1,6 +1,9 @@
 // The pause button, the pause panel and a lost focus, played on the real scene by pointer.
+#include "engine/Platform.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "game/ClassState.h"
 #include "helpchef/CookHelpScreen.h"
+#include "support/GameSceneFixture.h"
 #include "support/KitchenHarness.h"
 #include "tutorial/Tutorial.h"
 
@@ -162,6 +165,36 @@ TEST_F(InGameUITest, ALostFocusPausesAsTheButtonDoesUntilThePlayerResumes) {
     EXPECT_FALSE(Shown("PausePanel"));
     EXPECT_FALSE(Game::gameplayPaused);
 }
+
+struct QuestionSide {
+    const char* name;
+    DeviceLanguage language;
+    bool rightToLeft;
+};
+
+class QuitQuestionSides : public ::testing::TestWithParam<QuestionSide> {
+public:
+    ~QuitQuestionSides() override { Platform::SetDeviceLanguage(saved_); }
+
+private:
+    DeviceLanguage saved_ = Platform::deviceLanguage();
+};
+
+TEST_P(QuitQuestionSides, LeavingIsReadFirstInTheLanguagesOwnDirection) {
+    Platform::SetDeviceLanguage(GetParam().language);
+    ResetClassState(); // the scene is built for the language, as at a start
+    testing::GameSceneHarness game;
+    GameObject& question = game.Object("QuitQuestion");
+    auto x = [&question](const std::string& name) {
+        return question.FindChild(name)->GetComponent<RectWidget>()->CanvasCenter().x;
+    };
+    EXPECT_EQ(x("LeaveGame") > x("StayInGame"), GetParam().rightToLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuitQuestionSides,
+                         ::testing::Values(QuestionSide{"English", DeviceLanguage::English, false},
+                                           QuestionSide{"Arabic", DeviceLanguage::Arabic, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace fs
