@@ -4,6 +4,7 @@
 #include "game/ClassState.h"
 #include "helpchef/CookHelpScreen.h"
 #include "support/GameSceneFixture.h"
+#include "support/KeepDeviceLanguage.h"
 #include "support/KitchenHarness.h"
 #include "tutorial/Tutorial.h"
 
@@ -173,11 +174,7 @@ struct QuestionSide {
 };
 
 class QuitQuestionSides : public ::testing::TestWithParam<QuestionSide> {
-public:
-    ~QuitQuestionSides() override { Platform::SetDeviceLanguage(saved_); }
-
-private:
-    DeviceLanguage saved_ = Platform::deviceLanguage();
+    testing::KeepDeviceLanguage language_;
 };
 
 TEST_P(QuitQuestionSides, LeavingIsReadFirstInTheLanguagesOwnDirection) {

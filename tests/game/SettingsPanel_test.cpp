@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 #include "game/ClassState.h"
 #include "support/GameSceneFixture.h"
+#include "support/KeepDeviceLanguage.h"
 
 #include <memory>
 #include <string>
@@ -223,11 +224,7 @@ struct MirrorCase {
 };
 
 class SettingsMirror : public SettingsScreen, public ::testing::WithParamInterface<MirrorCase> {
-public:
-    ~SettingsMirror() override { Platform::SetDeviceLanguage(saved_); }
-
-private:
-    DeviceLanguage saved_ = Platform::deviceLanguage();
+    testing::KeepDeviceLanguage language_;
 };
 
 TEST_P(SettingsMirror, RowsReadFromTheLanguagesOwnSide) {

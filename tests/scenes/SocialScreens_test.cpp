@@ -9,6 +9,7 @@
 #include "social/StarScript.h"
 #include "social/TranslatedTextSocial.h"
 #include "support/GameSceneFixture.h"
+#include "support/KeepDeviceLanguage.h"
 
 #include <string>
 
@@ -18,17 +19,14 @@ namespace {
 class SocialScreens : public testing::GameSceneFixture {
 protected:
     SocialScreens() { Platform::ClearOpenedURLs(); }
-    ~SocialScreens() override {
-        Platform::ClearOpenedURLs();
-        Platform::SetDeviceLanguage(savedDevice_);
-    }
+    ~SocialScreens() override { Platform::ClearOpenedURLs(); }
     bool Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
     std::string StoreLink() {
         return SocialSettings::Built().storePage + SocialSettings::Built().packageName;
     }
 
 private:
-    DeviceLanguage savedDevice_ = Platform::deviceLanguage();
+    testing::KeepDeviceLanguage language_;
 };
 
 TEST_F(SocialScreens, MenuRateOpensThePanelAndLaterClosesItWithoutALink) {

@@ -11,6 +11,7 @@
 #include "localization/LanguagePair.h"
 #include "social/TranslatedTextSocial.h"
 #include "support/EngineFixture.h"
+#include "support/KeepDeviceLanguage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,10 +33,7 @@ protected:
         Write("_ja", "rate_title=楽しい？\n");
         Write("_de", "rate_title=Gefällt es dir?\n");
     }
-    ~KitLanguageTest() override {
-        Resources::SetRoot(savedRoot_);
-        Platform::SetDeviceLanguage(savedDevice_);
-    }
+    ~KitLanguageTest() override { Resources::SetRoot(savedRoot_); }
     void Write(const std::string& suffix, const std::string& text) {
         const std::filesystem::path full = assets_ / (kKit + suffix);
         std::filesystem::create_directories(full.parent_path());
@@ -57,7 +55,7 @@ protected:
 
 private:
     std::string savedRoot_ = Resources::Root();
-    DeviceLanguage savedDevice_ = Platform::deviceLanguage();
+    testing::KeepDeviceLanguage language_;
 };
 
 struct KitChoice {
