@@ -2,9 +2,9 @@
 
 #include "audio/GameSounds.h"
 #include "engine/Engine.h"
-#include "game/Game.h"
 #include "game/ReducedMotion.h"
 #include "orders/PlateManager.h"
+#include "play/PlayGate.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +20,7 @@ bool RailWarning::Due() const {
 
 void RailWarning::Update() {
     // Paused, the countdown stands still and so does the warning, as it was.
-    if (Game::gameplayPaused) return;
+    if (PlayGate::Paused()) return;
     const PlateManager* pm = rail.get();
     const float t = pm ? pm->nextPlateTimer : 0;
     const bool was = warning_;
