@@ -297,31 +297,42 @@ DrawList DrawList::BuildEverything(const World& world, Vector2 screenPixels) {
     return Make(world, screenPixels, true);
 }
 
+namespace {
+void AddCommand(Hasher& h, const DrawCommand& c) {
+    h.Add(static_cast<int>(c.kind));
+    h.Add(c.resource);
+    h.Add(c.color);
+    h.Add(c.clip.on);
+    h.Add(c.clip.x);
+    h.Add(c.clip.y);
+    h.Add(c.clip.w);
+    h.Add(c.clip.h);
+    for (const Vector2& p : c.corners)
+        h.Add(p);
+    h.Add(c.pixelWidth);
+    h.Add(c.pixelHeight);
+    h.Add(c.font.family);
+    h.Add(c.fontPixels);
+    h.Add(c.wrapWidth);
+    h.Add(static_cast<int>(c.alignment));
+    h.Add(c.center);
+    h.Add(c.rotation);
+    h.Add(c.boxSize);
+}
+} // namespace
+
 std::uint64_t DrawList::Hash() const {
     Hasher h;
     h.Add(background);
     h.Add(screen);
-    for (const DrawCommand& c : commands) {
-        h.Add(static_cast<int>(c.kind));
-        h.Add(c.resource);
-        h.Add(c.color);
-        h.Add(c.clip.on);
-        h.Add(c.clip.x);
-        h.Add(c.clip.y);
-        h.Add(c.clip.w);
-        h.Add(c.clip.h);
-        for (const Vector2& p : c.corners)
-            h.Add(p);
-        h.Add(c.pixelWidth);
-        h.Add(c.pixelHeight);
-        h.Add(c.font.family);
-        h.Add(c.fontPixels);
-        h.Add(c.wrapWidth);
-        h.Add(static_cast<int>(c.alignment));
-        h.Add(c.center);
-        h.Add(c.rotation);
-        h.Add(c.boxSize);
-    }
+    for (const DrawCommand& c : commands)
+        AddCommand(h, c);
+    return h.value();
+}
+
+std::uint64_t DrawList::CommandHash(const DrawCommand& command) {
+    Hasher h;
+    AddCommand(h, command);
     return h.value();
 }
 

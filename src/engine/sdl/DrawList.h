@@ -66,6 +66,8 @@ public:
     std::vector<DrawCommand> commands;
 
     std::uint64_t Hash() const;
+    // One command's part of the hash: equal for commands that draw the same pixels.
+    static std::uint64_t CommandHash(const DrawCommand& command);
 };
 
 } // namespace fs

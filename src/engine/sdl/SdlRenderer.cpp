@@ -44,6 +44,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int rasterW
 }
 
 void SdlRenderer::SetRenderer(SDL_Renderer* renderer) {
+    backdrop_.reset();
+    backdropPlan_.Drop();
     renderer_ = renderer;
     pictures_.SetRenderer(renderer);
     texts_.SetRenderer(renderer);
@@ -75,10 +77,13 @@ void SdlRenderer::Resized() {
 bool SdlRenderer::ResizeSettled() {
     if (!pictures_.holdingSizes() || SDL_GetTicks64() - resizedAt_ < kResizeSettleMs) return false;
     pictures_.Clear();
+    backdropPlan_.Drop();
     return true;
 }
 
 void SdlRenderer::DeviceReset() {
+    backdrop_.reset();
+    backdropPlan_.Drop();
     pictures_.Clear();
     texts_.Clear();
     MakeWhite();
@@ -158,17 +163,122 @@ void SdlRenderer::StartPictures(const DrawList& list) {
             pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
 }
 
+namespace {
+// The part of the screen a quad covers, its bounding box cut to the screen and its clip.
+float ScreenArea(const DrawCommand& cmd, Vector2 screen) {
+    if (cmd.kind == DrawCommand::Kind::Text) return 0;
+    const Vector2* c = cmd.corners;
+    float left = std::max(0.0f, std::min({c[0].x, c[1].x, c[2].x, c[3].x}));
+    float right = std::min(screen.x, std::max({c[0].x, c[1].x, c[2].x, c[3].x}));
+    float top = std::max(0.0f, std::min({c[0].y, c[1].y, c[2].y, c[3].y}));
+    float bottom = std::min(screen.y, std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
+    if (cmd.clip.on) {
+        left = std::max(left, cmd.clip.x);
+        right = std::min(right, cmd.clip.x + cmd.clip.w);
+        top = std::max(top, cmd.clip.y);
+        bottom = std::min(bottom, cmd.clip.y + cmd.clip.h);
+    }
+    return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
+}
+} // namespace
+
 void SdlRenderer::Draw(const DrawList& list) {
+    const std::size_t first = FirstShown(list);
+    BackdropPlan::Step step;
     if (exact_) {
         // Every picture of this frame at once, side by side on the workers.
         StartPictures(list);
         pictures_.Finish();
+    } else {
+        std::vector<std::uint64_t> keys;
+        std::vector<float> areas;
+        keys.reserve(list.commands.size() - first);
+        areas.reserve(list.commands.size() - first);
+        for (std::size_t i = first; i < list.commands.size(); ++i) {
+            keys.push_back(DrawList::CommandHash(list.commands[i]));
+            areas.push_back(ScreenArea(list.commands[i], list.screen));
+        }
+        // The backdrop holds the clear colour under its commands too.
+        if (!(list.background == backdropBackground_) || !(list.screen == backdropScreen_)) {
+            backdropPlan_.Drop();
+            backdropBackground_ = list.background;
+            backdropScreen_ = list.screen;
+        }
+        step = backdropPlan_.Next(keys, areas, list.screen.x * list.screen.y);
+    }
+    if (step.kept > 0 && !BackdropFits()) {
+        if (!MakeBackdrop())
+            step = {};
+        else
+            step.redraw = true;
     }
     const SDL_Color bg = ToSdl(list.background);
+    if (step.redraw) {
+        if (SDL_SetRenderTarget(renderer_, backdrop_.get()) == 0) {
+            const std::uint64_t standInsBefore = pictures_.standIns() + texts_.standIns();
+            ClearTo(bg);
+            DrawRange(list, first, first + step.kept);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            backdropHasStandIns_ = pictures_.standIns() + texts_.standIns() != standInsBefore;
+        } else {
+            backdrop_.reset();
+            backdropPlan_.Drop();
+            step = {};
+        }
+        // Each target keeps its own clip: the window's is as it was before.
+        clip_ = {};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (step.kept > 0) {
+        SetClip({});
+        const Vector2 c[4] = {
+            {0, 0}, {list.screen.x, 0}, {list.screen.x, list.screen.y}, {0, list.screen.y}};
+        Quad(backdrop_.get(), c, {1, 1, 1, 1});
+    } else {
+        ClearTo(bg);
+    }
+    DrawRange(list, first + step.kept, list.commands.size());
+    backdropCommands_ = step.kept;
+    SetClip({});
+    pictures_.EndFrame();
+    texts_.EndFrame();
+    exact_ = false;
+}
+
+void SdlRenderer::ClearTo(SDL_Color bg) {
     SetClip({});
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i) {
+}
+
+bool SdlRenderer::BackdropFits() const {
+    if (!backdrop_) return false;
+    int w = 0, h = 0, tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &tw, &th);
+    return w == tw && h == th;
+}
+
+bool SdlRenderer::MakeBackdrop() {
+    backdrop_.reset();
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return false;
+    backdrop_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!backdrop_) {
+        // No render targets here: every frame is drawn whole, as it always could be.
+        backdropPlan_.Drop();
+        return false;
+    }
+    // Copied one texel to one pixel over everything: neither blending nor filtering changes it.
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeNearest);
+    return true;
+}
+
+void SdlRenderer::DrawRange(const DrawList& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& cmd = list.commands[i];
         const std::uint64_t slowBefore = slowWorkInFrames();
         SetClip(cmd.clip);
@@ -191,10 +301,6 @@ void SdlRenderer::Draw(const DrawList& list) {
         }
         if (slowWorkInFrames() != slowBefore) NoteSlow(cmd);
     }
-    SetClip({});
-    pictures_.EndFrame();
-    texts_.EndFrame();
-    exact_ = false;
 }
 
 void SdlRenderer::NoteSlow(const DrawCommand& cmd) {
@@ -218,6 +324,8 @@ bool SdlRenderer::PrepareAhead(double budgetMs) {
     const bool pictures =
         pictures_.hasWork() && pictures_.PrepareAhead(waitForPictures ? budgetMs : 0.0);
     const bool texts = texts_.hasWork() && texts_.PrepareAhead(pictures ? 0.0 : budgetMs);
+    // What the backdrop drew may have been a stand-in for what is made now.
+    if ((pictures || texts) && backdropHasStandIns_) backdropPlan_.Invalidate();
     // Once the scene's pictures and texts are made: the device's states, one per gap.
     if (renderer_ && !pictures_.hasWork() && !texts_.hasWork() && !warmUp_.done())
         warmUp_.Step(renderer_);

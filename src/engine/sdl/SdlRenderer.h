@@ -1,12 +1,15 @@
 // Draws a DrawList with an SDL_Renderer: every picture and text piece is a textured
 // quad (SDL_RenderGeometry), so rotation, scale, flip and the colour tint with alpha all
 // come from the corners and vertex colours; scroll views clip through the clip rect.
+// The frame's leading commands that stay the same (a kitchen's wall and counter) are drawn
+// once into the backdrop, a texture the screen's size copied each frame (BackdropPlan).
 //
 //   SdlRenderer drawer(renderer, fonts);
 //   drawer.Draw(DrawList::Build(world, pixels));
 //   SDL_RenderPresent(renderer);
 #pragma once
 
+#include "engine/sdl/BackdropPlan.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/PipelineWarmUp.h"
 #include "engine/sdl/SvgCache.h"
@@ -53,10 +56,17 @@ public:
     // The render device lost its textures.
     void DeviceReset();
 
+    // How many of the last frame's commands were copied from the backdrop.
+    std::size_t backdropCommands() const { return backdropCommands_; }
+
     SvgCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
 
 private:
+    void DrawRange(const DrawList& list, std::size_t from, std::size_t to);
+    void ClearTo(SDL_Color background);
+    bool BackdropFits() const;
+    bool MakeBackdrop();
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
@@ -72,6 +82,12 @@ private:
     SdlTexture white_; // null before the renderer: plain quads then
     std::vector<std::string> slow_;
     PipelineWarmUp warmUp_;
+    BackdropPlan backdropPlan_;
+    SdlTexture backdrop_; // the screen's size, made when a backdrop is first worth it
+    bool backdropHasStandIns_ = false;
+    Color backdropBackground_;
+    Vector2 backdropScreen_;
+    std::size_t backdropCommands_ = 0;
 };
 
 } // namespace fs

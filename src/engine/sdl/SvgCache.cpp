@@ -120,7 +120,10 @@ SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int h
         it->second.lastUsed = frame_;
         return it->second.texture.get();
     }
-    if (SDL_Texture* t = StandIn(resource, w, h)) return t;
+    if (SDL_Texture* t = StandIn(resource, w, h)) {
+        ++standIns_;
+        return t;
+    }
     // Never seen at any size: there is nothing to stand in.
     ++rasterisedInFrames_;
     const Key key{resource, w, h};

@@ -68,6 +68,8 @@ public:
     // those made ahead.
     std::uint64_t rasterisedInFrames() const { return rasterisedInFrames_; }
     std::uint64_t rasterisedAhead() const { return rasterisedAhead_; }
+    // Frames' pictures drawn from a raster of another size so far.
+    std::uint64_t standIns() const { return standIns_; }
     // Drops textures that were not drawn for a while (the last raster of a picture is
     // kept, so a picture seen before is never rasterised on the frame path again).
     void EndFrame();
@@ -131,6 +133,7 @@ private:
     std::vector<Key> queue_; // sizes PrepareAhead will rasterise
     std::uint64_t rasterisedInFrames_ = 0;
     std::uint64_t rasterisedAhead_ = 0;
+    std::uint64_t standIns_ = 0;
     SdlTexture placeholder_;
     std::unordered_map<Key, std::uint64_t, KeyHash> started_; // sizes with the workers
     std::vector<RasterResult> ready_; // back from the workers, not uploaded yet

@@ -93,6 +93,7 @@ const TextBlock* TextCache::GetForFrame(const void* owner, const std::string& te
         Want({key, text, font, pixels, wrapWidth, hAlign});
     }
     if (before) scale = static_cast<float>(pixels) / static_cast<float>(std::max(1, shown.pixels));
+    ++standIns_;
     return before;
 }
 

@@ -75,6 +75,8 @@ public:
     }
     // Blocks laid out, shaped and uploaded inside frames so far.
     std::uint64_t made() const { return made_; }
+    // Frames' texts shown as something else so far (the old text, scaled, or nothing yet).
+    std::uint64_t standIns() const { return standIns_; }
     std::size_t size() const { return blocks_.size(); }
 
 private:
@@ -115,6 +117,7 @@ private:
     std::vector<Wanted> queue_;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
+    std::uint64_t standIns_ = 0;
 };
 
 } // namespace fs

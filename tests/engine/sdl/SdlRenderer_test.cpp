@@ -1,6 +1,7 @@
 // What a frame hides is not drawn: everything under an opaque rectangle that fills the
 // screen (the menu's wall over the kitchen) is neither rasterised nor drawn, and
-// anything that lets a little of it show keeps it.
+// anything that lets a little of it show keeps it. What stays still is copied from the
+// backdrop, and a frame drawn so has the pixels of the frame drawn whole.
 #if FS_HAVE_SDL
 
 #include "engine/sdl/SdlRenderer.h"
@@ -8,6 +9,8 @@
 #include "support/SoftwareTarget.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fs {
 namespace {
@@ -75,6 +78,117 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"Clipped", 1, {-10, -10}, {100, 100}, true, false, false},
                       CoverCase{"Turned", 1, {-40, -40}, {104, 104}, false, true, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct BackdropCase {
+    const char* name;
+    // What changes in the frame after the backdrop started (the food moves every frame).
+    std::function<void(DrawList&)> change;
+    std::size_t keptAfter;
+};
+
+class SdlRendererBackdrop : public ::testing::TestWithParam<BackdropCase>,
+                            public testing::SoftwareTarget {
+public:
+    std::vector<Uint32> Pixels() {
+        std::vector<Uint32> px(64 * 64);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4);
+        return px;
+    }
+};
+
+TEST_P(SdlRendererBackdrop, AFrameOverTheBackdropHasThePixelsOfTheFrameDrawnWhole) {
+    DrawList list;
+    list.screen = {64, 64};
+    list.background = {0.2f, 0.3f, 0.4f, 1};
+    DrawCommand wall = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {-6, -4}, {70, 60});
+    wall.resource = "Sprites/Demo/tomato";
+    DrawCommand shade = SdlRendererCover::Quad(DrawCommand::Kind::Rect, {10, 10}, {50, 40});
+    shade.color = {0, 0.5f, 0, 0.5f};
+    DrawCommand food = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {20, 20}, {44, 44});
+    food.resource = "Sprites/Demo/plate";
+    list.commands = {wall, shade, food};
+
+    SdlRenderer drawer(renderer.get(), fonts, 0);
+    const auto frame = [&](int i) {
+        for (Vector2& p : list.commands[2].corners)
+            p.x += i % 2 ? 1.0f : -1.0f;
+        drawer.Draw(list);
+    };
+    drawer.DrawExactlyOnce();
+    drawer.Draw(list);
+    for (int i = 0; i < static_cast<int>(BackdropPlan::kSteadyFrames) + 2; ++i)
+        frame(i);
+    ASSERT_EQ(drawer.backdropCommands(), 2u) << "the wall and the shade are copied";
+    EXPECT_EQ(Pixels(), [&] {
+        drawer.DrawExactlyOnce();
+        drawer.Draw(list);
+        return Pixels();
+    }()) << "the backdrop's frame";
+
+    GetParam().change(list);
+    frame(1);
+    EXPECT_EQ(drawer.backdropCommands(), GetParam().keptAfter);
+    const std::vector<Uint32> got = Pixels();
+    drawer.DrawExactlyOnce();
+    drawer.Draw(list);
+    EXPECT_EQ(got, Pixels()) << "the frame after the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SdlRendererBackdrop,
+    ::testing::Values(BackdropCase{"OnlyTheFoodMoves", [](DrawList&) {}, 2},
+                      BackdropCase{"TheShadeDarkens",
+                                   [](DrawList& l) { l.commands[1].color.a = 0.8f; }, 1},
+                      BackdropCase{"TheWallMoves",
+                                   [](DrawList& l) {
+                                       for (Vector2& p : l.commands[0].corners)
+                                           p.y += 2;
+                                   },
+                                   0},
+                      // The commands held still: drawn again at once over the new colour.
+                      BackdropCase{"TheClearColourChanges",
+                                   [](DrawList& l) {
+                                       l.background = {0.9f, 0.1f, 0.1f, 1};
+                                   },
+                                   2},
+                      BackdropCase{"ANewPictureUnderEverything",
+                                   [](DrawList& l) {
+                                       DrawCommand under = l.commands[2];
+                                       under.resource = "Sprites/Demo/tomato";
+                                       l.commands.insert(l.commands.begin(), under);
+                                   },
+                                   0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SdlRendererBackdrop, WhatTheBackdropDrewWhileItWasNotMadeYetIsDrawnOnceItIs) {
+    DrawList list;
+    list.screen = {64, 64};
+    DrawCommand wall = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {0, 0}, {64, 64});
+    wall.resource = "Sprites/Demo/tomato";
+    DrawCommand label;
+    label.kind = DrawCommand::Kind::Text;
+    label.resource = "Hi";
+    label.fontPixels = 20;
+    label.center = {32, 32};
+    label.boxSize = {64, 24};
+    label.color = {0, 0, 0, 1};
+    const int owner = 0;
+    label.owner = &owner;
+    list.commands = {wall, label};
+
+    SdlRenderer drawer(renderer.get(), fonts, 0);
+    // Not laid out on the frame path: the label is missing from the frames, and so from
+    // the backdrop they start.
+    for (int i = 0; i < static_cast<int>(BackdropPlan::kSteadyFrames) + 1; ++i)
+        drawer.Draw(list);
+    ASSERT_EQ(drawer.backdropCommands(), 2u);
+    ASSERT_TRUE(drawer.PrepareAhead(100));
+    drawer.Draw(list);
+    const std::vector<Uint32> got = Pixels();
+    drawer.DrawExactlyOnce();
+    drawer.Draw(list);
+    EXPECT_EQ(got, Pixels());
+}
 
 } // namespace
 } // namespace fs
