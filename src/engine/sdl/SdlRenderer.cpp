@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace fs {
 
@@ -230,6 +231,9 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     if (step.kept > 0) {
+        // Shown, though not drawn: their pictures and texts stay as used as if they were.
+        for (std::size_t i = first; i < first + step.kept; ++i)
+            KeepShown(list.commands[i]);
         SetClip({});
         const Vector2 c[4] = {
             {0, 0}, {list.screen.x, 0}, {list.screen.x, list.screen.y}, {0, list.screen.y}};
@@ -243,6 +247,16 @@ void SdlRenderer::Draw(const DrawList& list) {
     pictures_.EndFrame();
     texts_.EndFrame();
     exact_ = false;
+}
+
+void SdlRenderer::KeepShown(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Sprite) {
+        pictures_.MarkUsed(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+    } else if (cmd.kind == DrawCommand::Kind::Text && cmd.owner) {
+        float k = 1;
+        texts_.GetForFrame(cmd.owner, cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth,
+                           static_cast<int>(cmd.alignment) % 3, k);
+    }
 }
 
 void SdlRenderer::ClearTo(SDL_Color bg) {
@@ -333,6 +347,11 @@ bool SdlRenderer::PrepareAhead(double budgetMs) {
 }
 
 void SdlRenderer::Foresee(const DrawList& everything) {
+    std::unordered_set<std::string> scenePictures;
+    for (const DrawCommand& cmd : everything.commands)
+        if (cmd.kind == DrawCommand::Kind::Sprite) scenePictures.insert(cmd.resource);
+    // The scene before's pictures go: coming back to it makes them again, as here.
+    pictures_.KeepOnly(scenePictures);
     for (const DrawCommand& cmd : everything.commands) {
         if (cmd.kind == DrawCommand::Kind::Sprite)
             pictures_.Foresee(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);

@@ -65,6 +65,7 @@ public:
 private:
     void DrawRange(const DrawList& list, std::size_t from, std::size_t to);
     void ClearTo(SDL_Color background);
+    void KeepShown(const DrawCommand& cmd);
     bool BackdropFits() const;
     bool MakeBackdrop();
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);

@@ -18,6 +18,14 @@ constexpr std::uint64_t kUnusedFrames = 180;
 constexpr int kRestingFrames = 12;
 // The largest scale the motion gives a picture over its resting size.
 constexpr int kAnimatedScale = 2;
+// A picture not on screen larger than this (a hidden panel's card, an advert's wall) is held
+// at half its width and height: a quarter of the memory, and of the work at a scene's start.
+// Shown, it stands in for the few frames until its own size is made.
+constexpr long long kHeldWholePixels = 512LL * 512;
+
+bool Large(int w, int h) {
+    return static_cast<long long>(w) * h > kHeldWholePixels;
+}
 
 double WallMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -100,6 +108,7 @@ SDL_Texture* SvgCache::Get(const std::string& resource, int width, int height) {
     Key key{resource, w, h};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
+        it->second.drawnAtItsSizeBefore = frame_ + 1;
         return it->second.texture.get();
     }
     if (holding_)
@@ -118,6 +127,7 @@ SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int h
     const int h = std::min(Bucket(height), maxSize_);
     if (auto it = entries_.find(Key{resource, w, h}); it != entries_.end()) {
         it->second.lastUsed = frame_;
+        it->second.drawnAtItsSizeBefore = frame_ + 1;
         return it->second.texture.get();
     }
     if (SDL_Texture* t = StandIn(resource, w, h)) {
@@ -154,7 +164,10 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
     if (!chosen) return nullptr;
     chosen->lastUsed = frame_;
     if (holding_) return chosen->texture.get();
-    if (!best) {
+    if (!best && Large(w, h)) {
+        // A large picture shown from its half-size stand-in: its own size, at once.
+        Want(resource, w, h);
+    } else if (!best) {
         // Growing past every raster: the largest an animation will take it to, at once.
         const Key& from = *largestKey;
         Want(resource, std::min(Bucket(std::max(w, from.w * kAnimatedScale)), maxSize_),
@@ -176,8 +189,12 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
 // largest, which stands in scaled down, never up.
 void SvgCache::Foresee(const std::string& resource, int width, int height) {
     if (failed_.count(resource)) return;
-    const int w = std::min(Bucket(width), maxSize_);
-    const int h = std::min(Bucket(height), maxSize_);
+    int w = std::min(Bucket(width), maxSize_);
+    int h = std::min(Bucket(height), maxSize_);
+    if (Large(w, h)) {
+        w = Bucket((w + 1) / 2);
+        h = Bucket((h + 1) / 2);
+    }
     const auto covers = [&](const Key& k) {
         return k.resource == resource && k.w >= w && k.h >= h;
     };
@@ -197,6 +214,18 @@ void SvgCache::Foresee(const std::string& resource, int width, int height) {
     }
     queued->w = std::max(queued->w, w);
     queued->h = std::max(queued->h, h);
+}
+
+void SvgCache::MarkUsed(const std::string& resource, int width, int height) {
+    const auto it = entries_.find(
+        Key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)});
+    if (it != entries_.end()) it->second.lastUsed = frame_;
+    it->second.drawnAtItsSizeBefore = frame_ + 1;
+}
+
+void SvgCache::KeepOnly(const std::unordered_set<std::string>& resources) {
+    std::erase_if(entries_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
+    std::erase_if(standing_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
 }
 
 void SvgCache::Want(const std::string& resource, int w, int h) {
@@ -357,6 +386,13 @@ SDL_Texture* SvgCache::Upload(RasterResult r) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    if (Large(key.w, key.h)) {
+        // The smaller stand-ins it replaces have done their work, unless still on screen.
+        std::erase_if(entries_, [&](const auto& kv) {
+            return kv.first.resource == key.resource && kv.first.w < key.w && kv.first.h < key.h &&
+                   kv.second.drawnAtItsSizeBefore < frame_;
+        });
+    }
     Entry& e = entries_[std::move(key)];
     e.texture = std::move(t);
     e.lastUsed = frame_;
@@ -383,6 +419,19 @@ void SvgCache::EndFrame() {
         return frame_ - kv.second.lastUsed > kUnusedFrames &&
                freshest[kv.first.resource] != kv.second.lastUsed + 1;
     });
+    // A large picture gone from the screen keeps a raster of half its size in its place.
+    std::vector<Key> halves;
+    for (const auto& kv : entries_) {
+        const Key& key = kv.first;
+        if (frame_ - kv.second.lastUsed <= kUnusedFrames || !Large(key.w, key.h)) continue;
+        const Key half{key.resource, Bucket((key.w + 1) / 2), Bucket((key.h + 1) / 2)};
+        const bool hasSmaller = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+            return e.first.resource == key.resource && e.first.w <= half.w && e.first.h <= half.h;
+        });
+        if (!hasSmaller) halves.push_back(half);
+    }
+    for (const Key& half : halves)
+        Want(half.resource, half.w, half.h);
 }
 
 void SvgCache::Clear() {

@@ -62,8 +62,13 @@ public:
     // Waits for every size handed over and uploads it (the first frame of a scene).
     void Finish();
     // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead,
-    // which makes one raster of each picture, covering the largest size foreseen.
+    // which makes one raster of each picture, covering the largest size foreseen (a large
+    // one at half its size, made whole once it is shown).
     void Foresee(const std::string& resource, int width, int height);
+    // The picture was shown at that size though not drawn this frame (it is in the backdrop).
+    void MarkUsed(const std::string& resource, int width, int height);
+    // A new scene: the rasters of pictures it does not hold are dropped.
+    void KeepOnly(const std::unordered_set<std::string>& resources);
     // Rasterisations (each with its texture upload) so far: those on the frame path and
     // those made ahead.
     std::uint64_t rasterisedInFrames() const { return rasterisedInFrames_; }
@@ -71,7 +76,8 @@ public:
     // Frames' pictures drawn from a raster of another size so far.
     std::uint64_t standIns() const { return standIns_; }
     // Drops textures that were not drawn for a while (the last raster of a picture is
-    // kept, so a picture seen before is never rasterised on the frame path again).
+    // kept, so a picture seen before is never rasterised on the frame path again; a large
+    // one is made again at half its size to stand in).
     void EndFrame();
     // While the window is being resized: a picture rasterised at any size already is
     // drawn scaled instead of rasterised again for every new size. Clear ends it.
@@ -99,6 +105,9 @@ private:
     struct Entry {
         SdlTexture texture;
         std::uint64_t lastUsed = 0;
+        // The frame after it was last drawn at its own size, not standing in for another
+        // (0: never).
+        std::uint64_t drawnAtItsSizeBefore = 0;
     };
 
     SDL_Texture* Load(const std::string& resource, int w, int h);

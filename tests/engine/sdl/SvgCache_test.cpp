@@ -147,6 +147,48 @@ TEST_F(SvgCacheTest, ForeseenSizesOfAPictureMakeOneRasterCoveringTheLargest) {
     EXPECT_TRUE(cache.hasWork());
 }
 
+// A large picture not on screen (a hidden panel's card, an advert's wall) is held at half
+// its size: shown, it stands in until its own size is made between frames, and once it has
+// been off the screen a while it goes back to half. Nothing is rasterised inside a frame.
+TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
+    SvgCache cache(renderer.get(), 0);
+    const std::string wall = "Sprites/Demo/wall";
+    auto idle = [&](int frames, bool shown) {
+        for (int i = 0; i < frames; ++i) {
+            if (shown) cache.MarkUsed(wall, 1280, 720);
+            cache.EndFrame();
+            cache.PrepareAhead(1000);
+        }
+    };
+    cache.Foresee(wall, 1280, 720);
+    while (cache.hasWork())
+        cache.PrepareAhead(1000);
+    const float half = SizeOf(cache.GetForFrame(wall, 1280, 720)).x; // standing in
+    EXPECT_GE(half, 640);
+    EXPECT_LT(half, 1280);
+    cache.EndFrame();
+    cache.PrepareAhead(1000);
+    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, 1280);
+    cache.EndFrame();
+    idle(3, false);
+    EXPECT_EQ(cache.size(), 1u) << "the half went once the whole was made";
+
+    idle(400, true); // in the backdrop: shown though not drawn
+    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, 1280);
+    cache.EndFrame();
+    idle(400, false);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, half) << "off the screen a while";
+    EXPECT_EQ(cache.rasterisedInFrames(), 0u);
+
+    cache.Foresee("Sprites/Demo/tomato", 64, 64);
+    while (cache.hasWork())
+        cache.PrepareAhead(1000);
+    cache.KeepOnly({"Sprites/Demo/tomato"}); // a scene without the wall
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/tomato", 64, 64)), (Vector2{64, 64}));
+}
+
 // A size a picture rests at gets a raster of its own only when the one standing in would
 // be scaled down by more than a fifth: a panel a little smaller than the largest is not
 // rasterised twice.
