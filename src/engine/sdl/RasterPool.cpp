@@ -1,5 +1,7 @@
 #include "engine/sdl/RasterPool.h"
 
+#include "engine/sdl/StretchedSvg.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ namespace {
 #if defined(__linux__)
 constexpr int kWorkerNice = 10;
 #endif
+// Drawn at an aspect this much away from its own, a picture is rasterised stretched.
+constexpr float kStretchedBy = 0.02f;
 
 // SDL_image 2.6 does not free the parsed picture when it rejects an SVG: 16 bytes, once
 // per bad file (a bad file is never tried again). The leak checker is told it is theirs.
@@ -39,12 +43,14 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error) {
-    if (!job.bytes || job.bytes->empty()) {
+SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error,
+                     const std::string* bytes = nullptr) {
+    if (!bytes) bytes = job.bytes.get();
+    if (!bytes || bytes->empty()) {
         error = "the file is empty";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(job.bytes->data(), static_cast<int>(job.bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) {
         error = SDL_GetError();
         return nullptr;
@@ -76,7 +82,16 @@ RasterResult RasterisePicture(const RasterJob& job) {
     r.height = job.height;
     const bool svg = EndsWith(job.file, ".svg");
     std::string error;
-    if (job.aspect > 0 && svg) {
+    const float drawn =
+        job.height > 0 ? static_cast<float>(job.width) / static_cast<float>(job.height) : 0;
+    const bool stretched =
+        job.aspect > 0 && svg && drawn > 0 && std::abs(drawn / job.aspect - 1) > kStretchedBy;
+    std::string fitted =
+        stretched && job.bytes ? StretchedSvg(*job.bytes, job.width, job.height) : "";
+    if (!fitted.empty()) {
+        r.surface = Rasterise(job, job.width, job.height, error, &fitted);
+        r.aspect = job.aspect;
+    } else if (job.aspect > 0 && svg) {
         r.surface = Rasterise(job, Cover(job, job.aspect), 0, error);
         r.aspect = job.aspect;
     } else {

@@ -82,9 +82,9 @@ TEST_F(SvgCacheTest, TextureCoversTheDrawnSize) {
     const SizeCase cases[] = {
         {"Sprites/Demo/tomato", 96, 96, {96, 96}},
         {"Sprites/Demo/tomato", 97, 97, {100, 100}}, // a small step, so a pop rasterises rarely
-        // Drawn wider than its own shape: rasterised to cover, only ever scaled down.
-        {"Sprites/Demo/tomato", 200, 100, {200, 200}},
-        {"Sprites/Demo/pan", 100, 100, {200, 100}},
+        // Drawn at another shape than its own: rasterised stretched, as it is drawn.
+        {"Sprites/Demo/tomato", 200, 100, {200, 100}},
+        {"Sprites/Demo/pan", 100, 100, {100, 100}},
     };
     SvgCache cache(renderer.get());
     for (const SizeCase& c : cases)
@@ -226,7 +226,7 @@ TEST_F(SvgCacheTest, PicturesStartedBeforeTheRendererAreThereForTheFirstFrame) {
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_FALSE(cache.hasWork());
     EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/tomato", 96, 96)), (Vector2{96, 96}));
-    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/pan", 100, 100)), (Vector2{200, 100}));
+    EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/pan", 100, 100)), (Vector2{100, 100}));
     EXPECT_EQ(cache.rasterisedInFrames(), 0u);
 
     // A picture still with the workers when a frame needs it is waited for, not made again.

@@ -1,0 +1,73 @@
+#include "engine/sdl/StretchedSvg.h"
+
+#include <cstdlib>
+
+namespace fs {
+
+namespace {
+// Where the attribute's value starts and how long it is in a tag; npos when absent. The
+// name must follow white space, so " width" is not found in "stroke-width".
+std::size_t FindAttribute(const std::string& tag, const std::string& name, std::size_t& length) {
+    for (std::size_t at = tag.find(name + "=\""); at != std::string::npos;
+         at = tag.find(name + "=\"", at + 1)) {
+        const char before = at > 0 ? tag[at - 1] : '<';
+        if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;
+        const std::size_t start = at + name.size() + 2;
+        const std::size_t end = tag.find('"', start);
+        if (end == std::string::npos) return std::string::npos;
+        length = end - start;
+        return start;
+    }
+    return std::string::npos;
+}
+
+// A plain number of pixels ("300", "300px"), else 0.
+float Pixels(const std::string& value) {
+    char* rest = nullptr;
+    const float v = std::strtof(value.c_str(), &rest);
+    const std::string unit = rest ? rest : "";
+    return (unit.empty() || unit == "px") && v > 0 ? v : 0;
+}
+
+void Remove(std::string& tag, const std::string& name) {
+    std::size_t length = 0;
+    const std::size_t start = FindAttribute(tag, name, length);
+    if (start == std::string::npos) return;
+    const std::size_t from = start - name.size() - 3; // the space before the name
+    tag.erase(from, start + length + 1 - from);
+}
+} // namespace
+
+std::string StretchedSvg(const std::string& svg, int width, int height) {
+    const std::size_t open = svg.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos || width <= 0 || height <= 0) return "";
+    std::string tag = svg.substr(open, close - open);
+    std::size_t length = 0;
+    std::string box;
+    if (const std::size_t at = FindAttribute(tag, "viewBox", length); at != std::string::npos) {
+        box = tag.substr(at, length);
+    } else {
+        std::size_t wl = 0, hl = 0;
+        const std::size_t wa = FindAttribute(tag, "width", wl);
+        const std::size_t ha = FindAttribute(tag, "height", hl);
+        const float w = wa == std::string::npos ? 0 : Pixels(tag.substr(wa, wl));
+        const float h = ha == std::string::npos ? 0 : Pixels(tag.substr(ha, hl));
+        if (w <= 0 || h <= 0) return "";
+        const auto number = [](std::string v) {
+            if (v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0) v.resize(v.size() - 2);
+            return v;
+        };
+        box = "0 0 " + number(tag.substr(wa, wl)) + " " + number(tag.substr(ha, hl));
+    }
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        Remove(tag, name);
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" viewBox=\"" + box + "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += '/';
+    return svg.substr(0, open) + tag + svg.substr(close);
+}
+
+} // namespace fs

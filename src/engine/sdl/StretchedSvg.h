@@ -1,0 +1,17 @@
+// An SVG's text with its outermost <svg> tag told to fill width x height pixels whatever
+// its own aspect (preserveAspectRatio="none"), so a picture drawn stretched (a card over a
+// wide panel) is rasterised at the drawn size, not at a larger one covering its own aspect
+// that the draw then squeezes: the same picture, a third fewer pixels for a wide card.
+// Empty when the tag gives neither a view box nor a plain width and height to stretch.
+//
+//   std::string s = StretchedSvg(R"(<svg width="300" height="250">...)", 600, 250);
+//   // <svg width="600" height="250" viewBox="0 0 300 250" preserveAspectRatio="none">...
+#pragma once
+
+#include <string>
+
+namespace fs {
+
+std::string StretchedSvg(const std::string& svg, int width, int height);
+
+} // namespace fs

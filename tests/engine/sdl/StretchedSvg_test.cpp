@@ -1,0 +1,84 @@
+// A picture drawn at another shape than its own is rasterised stretched to the drawn size:
+// its outer tag is told the size and to fill it, whatever attributes it came with, and the
+// pixels come out stretched, not letterboxed or cut.
+#if FS_HAVE_SDL
+
+#include "engine/sdl/RasterPool.h"
+#include "engine/sdl/StretchedSvg.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace fs {
+namespace {
+
+TEST(StretchedSvgTest, TheOuterTagIsToldTheSizeAndToFillIt) {
+    struct Case {
+        const char* name;
+        const char* svg;
+        const char* tag; // the outer tag after, empty when it cannot be stretched
+    };
+    const Case cases[] = {
+        {"view box kept", R"(<svg width="300" height="250" viewBox="0 0 30 25"><g/></svg>)",
+         R"(<svg width="600" height="250" viewBox="0 0 30 25" preserveAspectRatio="none">)"},
+        {"size alone becomes the view box", R"(<svg height="250px" width="300"><g/></svg>)",
+         R"(<svg width="600" height="250" viewBox="0 0 300 250" preserveAspectRatio="none">)"},
+        {"its own fitting replaced",
+         R"(<svg viewBox="0 0 3 2" preserveAspectRatio="xMidYMid slice" stroke-width="4"><g/></svg>)",
+         R"(<svg stroke-width="4" width="600" height="250" viewBox="0 0 3 2" preserveAspectRatio="none">)"},
+        {"after a prologue", "<?xml version=\"1.0\"?>\n<svg viewBox=\"0 0 3 2\"><g/></svg>",
+         R"(<svg width="600" height="250" viewBox="0 0 3 2" preserveAspectRatio="none">)"},
+        {"sizes in other units", R"(<svg width="30mm" height="20mm"><g/></svg>)", ""},
+        {"no size at all", R"(<svg><g/></svg>)", ""},
+        {"not an svg", "<html></html>", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string out = StretchedSvg(c.svg, 600, 250);
+        if (*c.tag == 0) {
+            EXPECT_EQ(out, "") << c.name;
+            continue;
+        }
+        const std::size_t open = out.find("<svg");
+        ASSERT_NE(open, std::string::npos) << c.name;
+        EXPECT_EQ(out.substr(open, out.find('>', open) + 1 - open), c.tag) << c.name;
+        EXPECT_EQ(out.substr(out.find('>', open) + 1), "<g/></svg>") << c.name;
+    }
+}
+
+TEST(StretchedSvgTest, APictureDrawnWideIsRasterisedStretchedAtTheDrawnSize) {
+    // Left half red, right half blue, on a square.
+    RasterJob job;
+    job.resource = "halves";
+    job.file = "halves.svg";
+    job.bytes = std::make_shared<const std::string>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+        R"(<rect x="0" y="0" width="20" height="40" fill="#ff0000"/>)"
+        R"(<rect x="20" y="0" width="20" height="40" fill="#0000ff"/></svg>)");
+    job.width = 160;
+    job.height = 40;
+    job.aspect = 1;
+    const RasterResult r = RasterisePicture(job);
+    ASSERT_TRUE(r.surface) << r.error;
+    ASSERT_EQ(r.surface->w, 160);
+    ASSERT_EQ(r.surface->h, 40);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(r.surface.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(s, nullptr);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    for (int y : {2, 20, 37}) {
+        EXPECT_EQ(at(4, y), (std::array<int, 4>{255, 0, 0, 255})) << y;
+        EXPECT_EQ(at(76, y), (std::array<int, 4>{255, 0, 0, 255})) << y;
+        EXPECT_EQ(at(84, y), (std::array<int, 4>{0, 0, 255, 255})) << y;
+        EXPECT_EQ(at(155, y), (std::array<int, 4>{0, 0, 255, 255})) << y;
+    }
+    SDL_FreeSurface(s);
+}
+
+} // namespace
+} // namespace fs
+
+#endif
