@@ -68,6 +68,33 @@ SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error,
     return s;
 }
 
+// The longest run of rows with no pixel less than opaque, a row inside it on each side
+// within the picture, as the smoothing of a shape's edge moves a little with the size.
+void FindOpaqueRows(const SDL_Surface& s, RasterResult& r) {
+    const SDL_PixelFormat& f = *s.format;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || s.h < 3) return;
+    int best = 0, bestFrom = 0, run = 0;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+        bool opaque = true;
+        for (int x = 0; x < s.w && opaque; ++x)
+            opaque = (row[x] & f.Amask) == f.Amask;
+        run = opaque ? run + 1 : 0;
+        if (run > best) {
+            best = run;
+            bestFrom = y + 1 - run;
+        }
+    }
+    if (best < 3) return;
+    // The picture's own first and last rows stay its edge at any size.
+    const int from = bestFrom == 0 ? 0 : bestFrom + 1;
+    const int to = bestFrom + best == s.h ? s.h : bestFrom + best - 1;
+    const auto h = static_cast<float>(s.h);
+    r.opaqueFrom = static_cast<float>(from) / h;
+    r.opaqueTo = static_cast<float>(to) / h;
+}
+
 int Cover(const RasterJob& job, float aspect) {
     const int cover =
         std::max(job.width, static_cast<int>(std::ceil(static_cast<float>(job.height) * aspect)));
@@ -102,7 +129,10 @@ RasterResult RasterisePicture(const RasterJob& job) {
                 r.surface = Rasterise(job, Cover(job, r.aspect), 0, error);
         }
     }
-    if (!r.surface) r.error = job.file + ": " + error;
+    if (!r.surface)
+        r.error = job.file + ": " + error;
+    else
+        FindOpaqueRows(*r.surface, r);
     return r;
 }
 

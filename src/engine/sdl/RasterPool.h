@@ -46,7 +46,10 @@ struct RasterResult {
     int width = 0, height = 0; // as asked
     SdlSurface surface;        // null when the picture could not be rasterised
     float aspect = 0;          // the picture's width / height as the rasteriser saw it
-    std::string error;         // why it failed
+    // The rows in which every pixel is opaque, as fractions of the height from the top
+    // (from > to: none): whether the picture hides what is under it.
+    float opaqueFrom = 1, opaqueTo = 0;
+    std::string error; // why it failed
 };
 
 // An SVG drawn at another aspect than its own is rasterised stretched to the drawn size

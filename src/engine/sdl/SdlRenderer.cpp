@@ -15,29 +15,45 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
-bool FillsTheScreen(const DrawCommand& cmd, Vector2 screen) {
-    if (cmd.kind != DrawCommand::Kind::Rect || cmd.clip.on || Channel(cmd.color.a) != 255)
-        return false;
-    const Vector2* c = cmd.corners;
-    const bool upright =
-        (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
-        (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
-    if (!upright) return false;
+bool Upright(const Vector2* c) {
+    return (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
+           (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
+}
+
+bool OverTheScreen(const Vector2* c, Vector2 screen) {
     const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
     const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
     const float bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return left <= 0 && top <= 0 && right >= screen.x && bottom >= screen.y;
 }
+} // namespace
 
-// An opaque rectangle over the whole screen (the menu's wall over the kitchen) hides
-// everything drawn before it: that is neither rasterised nor drawn.
-std::size_t FirstShown(const DrawList& list) {
+// An opaque rectangle or picture over the whole screen (the menu's wall over the kitchen,
+// the kitchen's wall over the one above it) hides everything drawn before it: that is
+// neither rasterised nor drawn. A picture not rasterised yet may hide, if asked.
+bool SdlRenderer::FillsTheScreen(const DrawCommand& cmd, Vector2 screen, bool unknownHides) const {
+    if (cmd.clip.on || Channel(cmd.color.a) != 255 || !Upright(cmd.corners) ||
+        !OverTheScreen(cmd.corners, screen))
+        return false;
+    if (cmd.kind == DrawCommand::Kind::Rect) return true;
+    if (cmd.kind != DrawCommand::Kind::Sprite) return false;
+    if (!pictures_.OpacityKnown(cmd.resource)) return unknownHides;
+    // The picture's rows run down the screen (neither turned nor upside down): which of them
+    // the screen shows.
+    const Vector2* c = cmd.corners;
+    const float height = c[3].y - c[0].y;
+    if (c[0].y != c[1].y || height <= 0) return false;
+    return pictures_.OpaqueBetween(cmd.resource, -c[0].y / height, (screen.y - c[0].y) / height);
+}
+
+std::size_t SdlRenderer::FirstShown(const DrawList& list, bool unknownHides) const {
     for (std::size_t i = list.commands.size(); i-- > 0;)
-        if (FillsTheScreen(list.commands[i], list.screen)) return i;
+        if (FillsTheScreen(list.commands[i], list.screen, unknownHides)) return i;
     return 0;
 }
-} // namespace
+
+namespace {} // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int rasterWorkers)
     : renderer_(renderer), pictures_(renderer, rasterWorkers), texts_(renderer, fonts) {
@@ -159,7 +175,9 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
 }
 
 void SdlRenderer::StartPictures(const DrawList& list) {
-    for (std::size_t i = FirstShown(list); i < list.commands.size(); ++i)
+    // A picture over the whole screen not rasterised yet is taken to hide what is under it
+    // until it is: what is under waits for it, not it for them.
+    for (std::size_t i = FirstShown(list, true); i < list.commands.size(); ++i)
         if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite)
             pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
 }
@@ -184,13 +202,17 @@ float ScreenArea(const DrawCommand& cmd, Vector2 screen) {
 } // namespace
 
 void SdlRenderer::Draw(const DrawList& list) {
-    const std::size_t first = FirstShown(list);
     BackdropPlan::Step step;
     if (exact_) {
-        // Every picture of this frame at once, side by side on the workers.
+        // Every picture of this frame at once, side by side on the workers; then those a
+        // picture over the whole screen turned out not to hide.
         StartPictures(list);
         pictures_.Finish();
-    } else {
+        StartPictures(list);
+        pictures_.Finish();
+    }
+    const std::size_t first = FirstShown(list, false);
+    if (!exact_) {
         std::vector<std::uint64_t> keys;
         std::vector<float> areas;
         keys.reserve(list.commands.size() - first);
@@ -221,6 +243,7 @@ void SdlRenderer::Draw(const DrawList& list) {
             DrawRange(list, first, first + step.kept);
             SDL_SetRenderTarget(renderer_, nullptr);
             backdropHasStandIns_ = pictures_.standIns() + texts_.standIns() != standInsBefore;
+            if (!backdropHasStandIns_) ShrinkBackdropOnly(list, first, first + step.kept);
         } else {
             backdrop_.reset();
             backdropPlan_.Drop();
@@ -231,7 +254,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     if (step.kept > 0) {
-        // Shown, though not drawn: their pictures and texts stay as used as if they were.
+        // Shown, though not drawn: their texts stay as shown as if they were.
         for (std::size_t i = first; i < first + step.kept; ++i)
             KeepShown(list.commands[i]);
         SetClip({});
@@ -249,10 +272,22 @@ void SdlRenderer::Draw(const DrawList& list) {
     exact_ = false;
 }
 
+// The backdrop holds their pixels now: large pictures drawn nowhere else wait at half
+// their size for the backdrop's next drawing, which makes them whole again first.
+void SdlRenderer::ShrinkBackdropOnly(const DrawList& list, std::size_t from, std::size_t to) {
+    std::unordered_set<std::string> drawnAfter;
+    for (std::size_t i = to; i < list.commands.size(); ++i)
+        if (list.commands[i].kind == DrawCommand::Kind::Sprite)
+            drawnAfter.insert(list.commands[i].resource);
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        if (cmd.kind == DrawCommand::Kind::Sprite && !drawnAfter.count(cmd.resource))
+            pictures_.Shrink(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+    }
+}
+
 void SdlRenderer::KeepShown(const DrawCommand& cmd) {
-    if (cmd.kind == DrawCommand::Kind::Sprite) {
-        pictures_.MarkUsed(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
-    } else if (cmd.kind == DrawCommand::Kind::Text && cmd.owner) {
+    if (cmd.kind == DrawCommand::Kind::Text && cmd.owner) {
         float k = 1;
         texts_.GetForFrame(cmd.owner, cmd.resource, cmd.font, cmd.fontPixels, cmd.wrapWidth,
                            static_cast<int>(cmd.alignment) % 3, k);
@@ -350,8 +385,10 @@ void SdlRenderer::Foresee(const DrawList& everything) {
     std::unordered_set<std::string> scenePictures;
     for (const DrawCommand& cmd : everything.commands)
         if (cmd.kind == DrawCommand::Kind::Sprite) scenePictures.insert(cmd.resource);
-    // The scene before's pictures go: coming back to it makes them again, as here.
+    // The scene before's pictures go: coming back to it makes them again, as here. Large
+    // ones this scene holds but did not show are kept at half their size.
     pictures_.KeepOnly(scenePictures);
+    pictures_.ShrinkLarge(1);
     for (const DrawCommand& cmd : everything.commands) {
         if (cmd.kind == DrawCommand::Kind::Sprite)
             pictures_.Foresee(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);

@@ -63,9 +63,12 @@ public:
     TextCache& texts() { return texts_; }
 
 private:
+    bool FillsTheScreen(const DrawCommand& cmd, Vector2 screen, bool unknownHides) const;
+    std::size_t FirstShown(const DrawList& list, bool unknownHides) const;
     void DrawRange(const DrawList& list, std::size_t from, std::size_t to);
     void ClearTo(SDL_Color background);
     void KeepShown(const DrawCommand& cmd);
+    void ShrinkBackdropOnly(const DrawList& list, std::size_t from, std::size_t to);
     bool BackdropFits() const;
     bool MakeBackdrop();
     void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);

@@ -216,15 +216,9 @@ void SvgCache::Foresee(const std::string& resource, int width, int height) {
     queued->h = std::max(queued->h, h);
 }
 
-void SvgCache::MarkUsed(const std::string& resource, int width, int height) {
-    const auto it = entries_.find(
-        Key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)});
-    if (it != entries_.end()) it->second.lastUsed = frame_;
-    it->second.drawnAtItsSizeBefore = frame_ + 1;
-}
-
 void SvgCache::KeepOnly(const std::unordered_set<std::string>& resources) {
     std::erase_if(entries_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
+    std::erase_if(shrinking_, [&](const auto& kv) { return !entries_.count(kv.first); });
     std::erase_if(standing_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
 }
 
@@ -370,8 +364,14 @@ SDL_Texture* SvgCache::Load(const std::string& resource, int w, int h) {
     return MakeJob(resource, w, h, job) ? Upload(RasterisePicture(job)) : nullptr;
 }
 
+bool SvgCache::OpaqueBetween(const std::string& resource, float from, float to) const {
+    const auto it = opaque_.find(resource);
+    return it != opaque_.end() && it->second.from <= from && to <= it->second.to;
+}
+
 SDL_Texture* SvgCache::Upload(RasterResult r) {
     if (r.aspect > 0) aspect_.try_emplace(r.resource, r.aspect);
+    if (r.surface) opaque_.try_emplace(r.resource, OpaqueRows{r.opaqueFrom, r.opaqueTo});
     if (!r.surface) {
         Fail(r.resource, r.error);
         return nullptr;
@@ -393,6 +393,15 @@ SDL_Texture* SvgCache::Upload(RasterResult r) {
                    kv.second.drawnAtItsSizeBefore < frame_;
         });
     }
+    // The larger raster this one was made to replace goes, unless it came back on screen.
+    std::erase_if(entries_, [&](const auto& kv) {
+        const auto asked = shrinking_.find(kv.first);
+        return kv.first.resource == key.resource && asked != shrinking_.end() &&
+               kv.first.w > key.w && kv.second.lastUsed <= asked->second;
+    });
+    std::erase_if(shrinking_, [&](const auto& kv) {
+        return kv.first.resource == key.resource || !entries_.count(kv.first);
+    });
     Entry& e = entries_[std::move(key)];
     e.texture = std::move(t);
     e.lastUsed = frame_;
@@ -420,23 +429,37 @@ void SvgCache::EndFrame() {
                freshest[kv.first.resource] != kv.second.lastUsed + 1;
     });
     // A large picture gone from the screen keeps a raster of half its size in its place.
-    std::vector<Key> halves;
-    for (const auto& kv : entries_) {
-        const Key& key = kv.first;
-        if (frame_ - kv.second.lastUsed <= kUnusedFrames || !Large(key.w, key.h)) continue;
-        const Key half{key.resource, Bucket((key.w + 1) / 2), Bucket((key.h + 1) / 2)};
-        const bool hasSmaller = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-            return e.first.resource == key.resource && e.first.w <= half.w && e.first.h <= half.h;
-        });
-        if (!hasSmaller) halves.push_back(half);
-    }
-    for (const Key& half : halves)
-        Want(half.resource, half.w, half.h);
+    ShrinkLarge(kUnusedFrames);
+}
+
+void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
+    std::vector<Key> large;
+    for (const auto& kv : entries_)
+        if (frame_ - kv.second.lastUsed >= unusedFrames && Large(kv.first.w, kv.first.h))
+            large.push_back(kv.first);
+    for (const Key& key : large)
+        ShrinkKey(key);
+}
+
+void SvgCache::Shrink(const std::string& resource, int width, int height) {
+    const Key key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)};
+    if (entries_.count(key) && Large(key.w, key.h)) ShrinkKey(key);
+}
+
+void SvgCache::ShrinkKey(const Key& key) {
+    const Key half{key.resource, Bucket((key.w + 1) / 2), Bucket((key.h + 1) / 2)};
+    const bool hasSmaller = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e.first.resource == key.resource && e.first.w <= half.w && e.first.h <= half.h;
+    });
+    if (hasSmaller) return;
+    Want(half.resource, half.w, half.h);
+    shrinking_[key] = frame_;
 }
 
 void SvgCache::Clear() {
     holding_ = false;
     entries_.clear();
+    shrinking_.clear();
     standing_.clear();
     queue_.clear();
     // What the workers are making is for the old size or the lost device.

@@ -65,10 +65,17 @@ public:
     // which makes one raster of each picture, covering the largest size foreseen (a large
     // one at half its size, made whole once it is shown).
     void Foresee(const std::string& resource, int width, int height);
-    // The picture was shown at that size though not drawn this frame (it is in the backdrop).
-    void MarkUsed(const std::string& resource, int width, int height);
     // A new scene: the rasters of pictures it does not hold are dropped.
     void KeepOnly(const std::unordered_set<std::string>& resources);
+    // Large rasters not drawn for that many frames are made again at half their size, which
+    // then takes their place (0: those not drawn in the frame just drawn, at a scene's start).
+    void ShrinkLarge(std::uint64_t unusedFrames);
+    // The same for one picture drawn where it is not needed again soon (into the backdrop).
+    void Shrink(const std::string& resource, int width, int height);
+    // Whether every pixel of the picture between these fractions of its height (from the
+    // top) is opaque, as its first raster showed; false while it has none.
+    bool OpaqueBetween(const std::string& resource, float from, float to) const;
+    bool OpacityKnown(const std::string& resource) const { return opaque_.count(resource) > 0; }
     // Rasterisations (each with its texture upload) so far: those on the frame path and
     // those made ahead.
     std::uint64_t rasterisedInFrames() const { return rasterisedInFrames_; }
@@ -118,6 +125,7 @@ private:
     // A size handed over: waits for it and uploads it; null when it failed.
     SDL_Texture* TakeStarted(const Key& key);
     SDL_Texture* StandIn(const std::string& resource, int w, int h);
+    void ShrinkKey(const Key& key);
     void Want(const std::string& resource, int w, int h);
     SDL_Texture* AnySize(const std::string& resource);
     std::shared_ptr<const std::string> FileBytes(const std::string& resource, std::string& file);
@@ -132,6 +140,10 @@ private:
     // File contents by resource, shared with the jobs that rasterise them.
     std::unordered_map<std::string, std::shared_ptr<const std::string>> bytes_;
     std::unordered_map<std::string, float> aspect_; // width / height of each picture
+    struct OpaqueRows {
+        float from = 1, to = 0;
+    };
+    std::unordered_map<std::string, OpaqueRows> opaque_;
     std::unordered_set<std::string> failed_;
     // Sizes drawn with a stand-in: how many frames in a row each was asked for.
     struct Standing {
@@ -140,6 +152,9 @@ private:
     };
     std::unordered_map<Key, Standing, KeyHash> standing_;
     std::vector<Key> queue_; // sizes PrepareAhead will rasterise
+    // Large rasters whose half is on its way, and the frame it was asked for in: the half
+    // takes the place of one not drawn since.
+    std::unordered_map<Key, std::uint64_t, KeyHash> shrinking_;
     std::uint64_t rasterisedInFrames_ = 0;
     std::uint64_t rasterisedAhead_ = 0;
     std::uint64_t standIns_ = 0;

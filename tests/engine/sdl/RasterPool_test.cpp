@@ -1,6 +1,7 @@
 // Rasterising on worker threads: what the workers make is exactly what the one
 // rasteriser makes on the calling thread, and a pool cancelled or destroyed with work
 // waiting and running drops it cleanly (the sanitiser run catches a late write or a leak).
+// A raster also tells which of its rows hide what is under them.
 #if FS_HAVE_SDL
 
 #include "engine/Resources.h"
@@ -11,6 +12,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace fs {
@@ -130,6 +132,40 @@ TEST(RasterPool, CancelledOrDestroyedWithWorkWaitingAndRunningDropsItCleanly) {
         for (int i = 0; i < 12; ++i)
             pool.Submit(big);
     } // destroyed with jobs running and waiting: joins without finishing them all
+}
+
+TEST(RasterPool, ARasterTellsTheRowsWhereEveryPixelIsOpaque) {
+    SdlLifetime sdl;
+    struct Case {
+        const char* name;
+        const char* shapes; // inside a 100 x 100 view box, rasterised at 100 x 100
+        float from, to;     // as fractions of the height; from > to: none
+    };
+    const Case cases[] = {
+        {"all opaque", R"(<rect width="100" height="100" fill="#a85"/>)", 0, 1},
+        // Within the picture a row is given up at each end: a shape's soft edge moves a
+        // little with the size.
+        {"a clear band above", R"(<rect y="20" width="100" height="80" fill="#a85"/>)", 0.21f, 1},
+        {"a soft bottom",
+         R"(<rect width="100" height="90" fill="#a85"/><rect y="90" width="100" height="10" fill="#a85" fill-opacity="0.5"/>)",
+         0, 0.89f},
+        {"a hole in every row", R"(<rect width="90" height="100" fill="#a85"/>)", 1, 0},
+    };
+    for (const Case& c : cases) {
+        RasterJob job;
+        job.resource = c.name;
+        job.file = "shapes.svg";
+        job.bytes = std::make_shared<const std::string>(
+            std::string(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)") +
+            c.shapes + "</svg>");
+        job.width = job.height = 100;
+        job.aspect = 1;
+        const RasterResult r = RasterisePicture(job);
+        ASSERT_TRUE(r.surface) << c.name << ": " << r.error;
+        EXPECT_NEAR(r.opaqueFrom, c.from, 0.001f) << c.name;
+        EXPECT_NEAR(r.opaqueTo, c.to, 0.001f) << c.name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// What a frame hides is not drawn: everything under an opaque rectangle that fills the
-// screen (the menu's wall over the kitchen) is neither rasterised nor drawn, and
+// What a frame hides is not drawn: everything under an opaque rectangle or picture that
+// fills the screen (the menu's wall over the kitchen) is neither rasterised nor drawn, and
 // anything that lets a little of it show keeps it. What stays still is copied from the
 // backdrop, and a frame drawn so has the pixels of the frame drawn whole.
 #if FS_HAVE_SDL
@@ -17,6 +17,7 @@ namespace {
 
 struct CoverCase {
     const char* name;
+    const char* picture; // null: a plain rectangle
     float alpha;
     Vector2 topLeft, bottomRight;
     bool clipped;
@@ -40,13 +41,15 @@ public:
     }
 };
 
-TEST_P(SdlRendererCover, OnlyAnOpaqueRectangleOverTheWholeScreenHidesWhatIsUnder) {
+TEST_P(SdlRendererCover, OnlyWhatIsOpaqueOverTheWholeScreenHidesWhatIsUnder) {
     const CoverCase& c = GetParam();
     DrawList list;
     list.screen = {64, 64};
     DrawCommand under = Quad(DrawCommand::Kind::Sprite, {0, 0}, {64, 64});
     under.resource = "Sprites/Demo/tomato";
-    DrawCommand wall = Quad(DrawCommand::Kind::Rect, c.topLeft, c.bottomRight);
+    DrawCommand wall = Quad(c.picture ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Rect,
+                            c.topLeft, c.bottomRight);
+    if (c.picture) wall.resource = c.picture;
     wall.color = {0.9f, 0.8f, 0.6f, c.alpha};
     wall.clip = {0, 0, 64, 64, c.clipped};
     if (c.rotated) { // the same square turned a quarter and a bit
@@ -63,7 +66,8 @@ TEST_P(SdlRendererCover, OnlyAnOpaqueRectangleOverTheWholeScreenHidesWhatIsUnder
     drawer.SetRenderer(renderer.get());
     drawer.DrawExactlyOnce();
     drawer.Draw(list);
-    EXPECT_EQ(drawer.pictures().size(), c.hides ? 1u : 2u);
+    const std::size_t wallPictures = c.picture ? 1 : 0;
+    EXPECT_EQ(drawer.pictures().size(), (c.hides ? 1u : 2u) + wallPictures);
     // The picture on top is drawn either way.
     EXPECT_FALSE(
         drawer.pictures().IsPlaceholder(drawer.pictures().Get("Sprites/Demo/plate", 32, 32)));
@@ -71,12 +75,24 @@ TEST_P(SdlRendererCover, OnlyAnOpaqueRectangleOverTheWholeScreenHidesWhatIsUnder
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, SdlRendererCover,
-    ::testing::Values(CoverCase{"Opaque", 1, {-10, -10}, {100, 100}, false, false, true},
-                      CoverCase{"ExactlyTheScreen", 1, {0, 0}, {64, 64}, false, false, true},
-                      CoverCase{"NearlyOpaque", 0.99f, {-10, -10}, {100, 100}, false, false, false},
-                      CoverCase{"OnePixelShort", 1, {0, 0}, {63, 64}, false, false, false},
-                      CoverCase{"Clipped", 1, {-10, -10}, {100, 100}, true, false, false},
-                      CoverCase{"Turned", 1, {-40, -40}, {104, 104}, false, true, false}),
+    ::testing::Values(
+        CoverCase{"Opaque", nullptr, 1, {-10, -10}, {100, 100}, false, false, true},
+        CoverCase{"ExactlyTheScreen", nullptr, 1, {0, 0}, {64, 64}, false, false, true},
+        CoverCase{"NearlyOpaque", nullptr, 0.99f, {-10, -10}, {100, 100}, false, false, false},
+        CoverCase{"OnePixelShort", nullptr, 1, {0, 0}, {63, 64}, false, false, false},
+        CoverCase{"Clipped", nullptr, 1, {-10, -10}, {100, 100}, true, false, false},
+        CoverCase{"Turned", nullptr, 1, {-40, -40}, {104, 104}, false, true, false},
+        // The demo wall is opaque but for its softened last rows.
+        CoverCase{
+            "OpaquePicture", "Sprites/Demo/wall", 1, {-10, -10}, {74, 84}, false, false, true},
+        CoverCase{"PictureWithClearCorners",
+                  "Sprites/Demo/tomato",
+                  1,
+                  {-10, -10},
+                  {74, 74},
+                  false,
+                  false,
+                  false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct BackdropCase {
@@ -188,6 +204,53 @@ TEST_F(SdlRendererBackdrop, WhatTheBackdropDrewWhileItWasNotMadeYetIsDrawnOnceIt
     drawer.DrawExactlyOnce();
     drawer.Draw(list);
     EXPECT_EQ(got, Pixels());
+}
+
+// The backdrop holds a large picture's pixels: drawn nowhere else, the picture waits at
+// half its size, and when the backdrop is drawn again it is made whole before it stays.
+TEST_F(SdlRendererBackdrop, ALargePictureOnlyInTheBackdropWaitsAtHalfItsSize) {
+    DrawList list;
+    list.screen = {64, 64};
+    DrawCommand wall = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {-4, -4}, {1000, 600});
+    wall.resource = "Sprites/Demo/wall";
+    DrawCommand shade = SdlRendererCover::Quad(DrawCommand::Kind::Rect, {10, 10}, {50, 40});
+    shade.color = {0, 0.5f, 0, 0.5f};
+    DrawCommand food = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {20, 20}, {44, 44});
+    food.resource = "Sprites/Demo/plate";
+    list.commands = {wall, shade, food};
+    SdlRenderer drawer(renderer.get(), fonts, 0);
+    int moves = 0;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            for (Vector2& p : list.commands[2].corners)
+                p.x += ++moves % 2 ? 1.0f : -1.0f;
+            drawer.Draw(list);
+            drawer.PrepareAhead(100);
+        }
+    };
+    const auto whole = [&] {
+        SdlRenderer exact(renderer.get(), fonts, 0);
+        exact.DrawExactlyOnce();
+        exact.Draw(list);
+        return Pixels();
+    };
+    drawer.DrawExactlyOnce();
+    drawer.Draw(list);
+    frames(static_cast<int>(BackdropPlan::kSteadyFrames) + 2);
+    ASSERT_EQ(drawer.backdropCommands(), 2u);
+    int w = 0;
+    SDL_QueryTexture(drawer.pictures().GetForFrame(wall.resource, 1004, 604), nullptr, nullptr, &w,
+                     nullptr);
+    EXPECT_LT(w, 1004) << "waiting at half its size";
+    EXPECT_EQ(drawer.pictures().size(), 2u) << "the whole one went";
+    frames(1);
+    EXPECT_EQ(Pixels(), whole());
+
+    list.commands[1].color.a = 0.8f; // the backdrop is drawn again, from the half first
+    frames(3);
+    EXPECT_EQ(drawer.backdropCommands(), 1u);
+    EXPECT_EQ(Pixels(), whole());
+    EXPECT_EQ(drawer.pictures().rasterisedInFrames(), 0u);
 }
 
 } // namespace

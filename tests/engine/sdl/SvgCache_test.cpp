@@ -155,7 +155,7 @@ TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
     const std::string wall = "Sprites/Demo/wall";
     auto idle = [&](int frames, bool shown) {
         for (int i = 0; i < frames; ++i) {
-            if (shown) cache.MarkUsed(wall, 1280, 720);
+            if (shown) cache.GetForFrame(wall, 1280, 720);
             cache.EndFrame();
             cache.PrepareAhead(1000);
         }
@@ -173,7 +173,7 @@ TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
     idle(3, false);
     EXPECT_EQ(cache.size(), 1u) << "the half went once the whole was made";
 
-    idle(400, true); // in the backdrop: shown though not drawn
+    idle(400, true);
     EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, 1280);
     cache.EndFrame();
     idle(400, false);
