@@ -56,8 +56,8 @@ TEST(ReplayFileTest, WritesAndReadsBackEverything) {
 struct BadReplay {
     BadReplay(const char* n, std::string t, const char* s)
         : name(n), text([t] { return t; }), says(s) {}
-    // Made when the row's test runs: the table is built at every start of the test binary,
-    // once for each of its tests, and a megabyte of input would be built and copied there.
+    // Made when the row's test runs: every start of the test binary builds every table, and
+    // ctest starts it once for each test; a megabyte of input would be built at each start.
     BadReplay(const char* n, std::string (*make)(), const char* s) : name(n), text(make), says(s) {}
     const char* name;
     std::function<std::string()> text;
