@@ -17,24 +17,30 @@ void AppendHexByte(std::string& out, char byte, HexCase letters) {
     out += digits[b & 15];
 }
 
+// Both write into a string sized once: a replay's typed text runs to tens of megabytes, and
+// a call per digit was most of the time to save or read one back.
 std::string HexField(std::string_view bytes) {
     if (bytes.empty()) return "-";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char b : bytes)
-        AppendHexByte(out, b);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(bytes.size() * 2, '0');
+    char* digit = out.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *digit++ = kDigits[b >> 4];
+        *digit++ = kDigits[b & 15];
+    }
     return out;
 }
 
 std::optional<std::string> UnhexField(std::string_view field) {
     if (field == "-") return std::string();
     if (field.empty() || field.size() % 2) return std::nullopt;
-    std::string out;
-    out.reserve(field.size() / 2);
+    std::string out(field.size() / 2, '\0');
+    char* byte = out.data();
     for (std::size_t i = 0; i < field.size(); i += 2) {
         const int hi = DigitValue(field[i]), lo = DigitValue(field[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
-        out.push_back(static_cast<char>(hi * 16 + lo));
+        *byte++ = static_cast<char>(hi * 16 + lo);
     }
     return out;
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <istream>
 #include <streambuf>
+#include <string>
 
 namespace fs {
 namespace {
@@ -52,15 +54,20 @@ TEST(ReplayFileTest, WritesAndReadsBackEverything) {
 }
 
 struct BadReplay {
+    BadReplay(const char* n, std::string t, const char* s)
+        : name(n), text([t] { return t; }), says(s) {}
+    // Made when the row's test runs: every start of the test binary builds every table, and
+    // ctest starts it once for each test; a megabyte of input would be built at each start.
+    BadReplay(const char* n, std::string (*make)(), const char* s) : name(n), text(make), says(s) {}
     const char* name;
-    std::string text;
+    std::function<std::string()> text;
     const char* says;
 };
 
 class BadReplays : public ::testing::TestWithParam<BadReplay> {};
 
 TEST_P(BadReplays, GetOneClearMessage) {
-    auto parsed = ParseReplay(GetParam().text);
+    auto parsed = ParseReplay(GetParam().text());
     ASSERT_TRUE(std::holds_alternative<ReplayError>(parsed));
     EXPECT_NE(std::get<ReplayError>(parsed).message.find(GetParam().says), std::string::npos)
         << std::get<ReplayError>(parsed).message;
@@ -113,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"TooManyEventsInATick",
                   kHead + "events\n" + Repeated("P 7 d 1 t 1 1\n", 257) + "end 9\n",
                   "more than 256 events in tick 7"},
-        BadReplay{"EndlessLine", kHead + std::string(70000, 'x'), "line 5: the line is longer"},
-        BadReplay{"EndlessValues", kHead + Repeated("value i 6b 1\n", 100001),
+        BadReplay{"EndlessLine", [] { return kHead + std::string(70000, 'x'); },
+                  "line 5: the line is longer"},
+        BadReplay{"EndlessValues", [] { return kHead + Repeated("value i 6b 1\n", 100001); },
                   "more options or stored values"},
         BadReplay{"RawBytesAreEscaped", kHead + "events\nZ 1 \x1b[2J\xff\xc3\xa9\n",
                   "unknown event 'Z 1 \\x1b[2J\\xff\xc3\xa9'"}),

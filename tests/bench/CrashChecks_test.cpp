@@ -38,14 +38,16 @@ std::vector<std::string> Failing(const CrashEvidence& e) {
 
 struct CrashCase {
     const char* name;
-    CrashEvidence evidence;
+    // Made when the row's test runs: every start of the test binary builds every table, and
+    // ctest starts it once for each test.
+    CrashEvidence (*evidence)();
     std::vector<std::string> failing;
 };
 
 class CrashChecksTest : public ::testing::TestWithParam<CrashCase> {};
 
 TEST_P(CrashChecksTest, FailExactlyTheChecksThatShould) {
-    EXPECT_EQ(Failing(GetParam().evidence), GetParam().failing);
+    EXPECT_EQ(Failing(GetParam().evidence()), GetParam().failing);
 }
 
 CrashEvidence Evidence(StoreState before, std::vector<TracedChange> changes, StoreState after) {
@@ -79,56 +81,94 @@ const TracedChange kTwoKeyBatch = Batch({{"a", 1}, {"b", std::string("x")}}, fal
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CrashChecksTest,
     ::testing::Values(
-        CrashCase{"CompletedWriteKept", Evidence({}, {Write("BurntT", 1)}, {{"BurntT", 1}}), {}},
+        CrashCase{"CompletedWriteKept",
+                  [] {
+                      return Evidence({}, {Write("BurntT", 1)}, {{"BurntT", 1}});
+                  },
+                  {}},
         CrashCase{"CompletedWriteLost",
-                  Evidence({}, {Write("BurntT", 1)}, {}),
+                  [] { return Evidence({}, {Write("BurntT", 1)}, {}); },
                   {"completed writes kept"}},
         CrashCase{"OlderValueBack",
-                  Evidence({{"k", 1}}, {Write("k", 2), Write("k", 3)}, {{"k", 2}}),
+                  [] {
+                      return Evidence({{"k", 1}}, {Write("k", 2), Write("k", 3)}, {{"k", 2}});
+                  },
                   {"completed writes kept"}},
         CrashCase{"WriteInFlightLanded",
-                  Evidence({}, {Write("k", 2), Write("k", 3, false)}, {{"k", 3}}),
+                  [] {
+                      return Evidence({}, {Write("k", 2), Write("k", 3, false)}, {{"k", 3}});
+                  },
                   {}},
         CrashCase{"WriteInFlightLost",
-                  Evidence({}, {Write("k", 2), Write("k", 3, false)}, {{"k", 2}}),
+                  [] {
+                      return Evidence({}, {Write("k", 2), Write("k", 3, false)}, {{"k", 2}});
+                  },
                   {}},
         CrashCase{"ValueNobodyWrote",
-                  Evidence({{"k", 1}}, {Write("j", 2)}, {{"k", 5}, {"j", 2}}),
+                  [] {
+                      return Evidence({{"k", 1}}, {Write("j", 2)}, {{"k", 5}, {"j", 2}});
+                  },
                   {"untouched keys unchanged"}},
         CrashCase{"DeletedKeyStaysDeleted",
-                  Evidence({{"k", 1}}, {{{{"k", std::nullopt}}, false, true, 0}}, {}),
+                  [] {
+                      return Evidence({{"k", 1}}, {{{{"k", std::nullopt}}, false, true, 0}}, {});
+                  },
                   {}},
         CrashCase{"BatchInFlightWhole",
-                  Evidence({}, {kTwoKeyBatch}, {{"a", 1}, {"b", std::string("x")}}),
+                  [] {
+                      return Evidence({}, {kTwoKeyBatch}, {{"a", 1}, {"b", std::string("x")}});
+                  },
                   {}},
-        CrashCase{"BatchInFlightNone", Evidence({}, {kTwoKeyBatch}, {}), {}},
-        CrashCase{"BatchInFlightHalf", Evidence({}, {kTwoKeyBatch}, {{"a", 1}}), {"batches whole"}},
+        CrashCase{"BatchInFlightNone", [] { return Evidence({}, {kTwoKeyBatch}, {}); }, {}},
+        CrashCase{"BatchInFlightHalf",
+                  [] {
+                      return Evidence({}, {kTwoKeyBatch}, {{"a", 1}});
+                  },
+                  {"batches whole"}},
         // "a" already held 1, so only "b" tells whether the batch landed.
-        CrashCase{
-            "BatchRewritingAValueItHeld", Evidence({{"a", 1}}, {kTwoKeyBatch}, {{"a", 1}}), {}},
+        CrashCase{"BatchRewritingAValueItHeld",
+                  [] {
+                      return Evidence({{"a", 1}}, {kTwoKeyBatch}, {{"a", 1}});
+                  },
+                  {}},
         CrashCase{"CompletedBatchHalf",
-                  Evidence({}, {Batch({{"a", 1}, {"b", 2}}, true)}, {{"a", 1}}),
+                  [] {
+                      return Evidence({}, {Batch({{"a", 1}, {"b", 2}}, true)}, {{"a", 1}});
+                  },
                   {"completed writes kept"}},
-        CrashCase{"ScoreTablesWhole", Evidence(FullTables(), {}, FullTables()), {}},
-        CrashCase{
-            "ScoreTableUnsorted", Evidence(Unsorted(), {}, Unsorted()), {"score tables whole"}},
-        CrashCase{
-            "ScoreTableShort", Evidence(HalfTable(), {}, HalfTable()), {"score tables whole"}},
+        CrashCase{"ScoreTablesWhole", [] { return Evidence(FullTables(), {}, FullTables()); }, {}},
+        CrashCase{"ScoreTableUnsorted",
+                  [] { return Evidence(Unsorted(), {}, Unsorted()); },
+                  {"score tables whole"}},
+        CrashCase{"ScoreTableShort",
+                  [] { return Evidence(HalfTable(), {}, HalfTable()); },
+                  {"score tables whole"}},
         CrashCase{"MovedAside",
-                  With(Evidence({}, {}, {}),
-                       [](CrashEvidence& e) { e.files.push_back("store.db.broken-20261223-1"); }),
+                  [] {
+                      return With(Evidence({}, {}, {}), [](CrashEvidence& e) {
+                          e.files.push_back("store.db.broken-20261223-1");
+                      });
+                  },
                   {"nothing moved aside"}},
-        CrashCase{
-            "OpenLogged",
-            With(Evidence({}, {}, {}),
-                 [](CrashEvidence& e) { e.gameLog = {"Store file \"x\" could not be used"}; }),
-            {"store opens cleanly"}},
+        CrashCase{"OpenLogged",
+                  [] {
+                      return With(Evidence({}, {}, {}), [](CrashEvidence& e) {
+                          e.gameLog = {"Store file \"x\" could not be used"};
+                      });
+                  },
+                  {"store opens cleanly"}},
         CrashCase{"GameDiedByItself",
-                  With(Evidence({}, {}, {}),
-                       [](CrashEvidence& e) { e.gameEnd = "the game died of signal 6"; }),
+                  [] {
+                      return With(Evidence({}, {}, {}), [](CrashEvidence& e) {
+                          e.gameEnd = "the game died of signal 6";
+                      });
+                  },
                   {"game ran until killed"}},
         CrashCase{"TraceNonsense",
-                  With(Evidence({}, {}, {}), [](CrashEvidence& e) { e.badTraceLines = 2; }),
+                  [] {
+                      return With(Evidence({}, {}, {}),
+                                  [](CrashEvidence& e) { e.badTraceLines = 2; });
+                  },
                   {"trace readable"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
