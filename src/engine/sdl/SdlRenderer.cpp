@@ -20,12 +20,30 @@ bool Upright(const Vector2* c) {
            (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
 }
 
+struct Box {
+    float left, right, top, bottom;
+};
+
+Box BoundsOf(const Vector2* c) {
+    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x}),
+            std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+}
+
 bool OverTheScreen(const Vector2* c, Vector2 screen) {
-    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return left <= 0 && top <= 0 && right >= screen.x && bottom >= screen.y;
+    const Box b = BoundsOf(c);
+    return b.left <= 0 && b.top <= 0 && b.right >= screen.x && b.bottom >= screen.y;
+}
+
+// The part of the screen a quad covers, its bounding box cut to the screen and its clip.
+float ScreenArea(const DrawCommand& cmd, Vector2 screen) {
+    if (cmd.kind == DrawCommand::Kind::Text) return 0;
+    Box b = BoundsOf(cmd.corners);
+    b = {std::max(0.0f, b.left), std::min(screen.x, b.right), std::max(0.0f, b.top),
+         std::min(screen.y, b.bottom)};
+    if (cmd.clip.on)
+        b = {std::max(b.left, cmd.clip.x), std::min(b.right, cmd.clip.x + cmd.clip.w),
+             std::max(b.top, cmd.clip.y), std::min(b.bottom, cmd.clip.y + cmd.clip.h)};
+    return b.right > b.left && b.bottom > b.top ? (b.right - b.left) * (b.bottom - b.top) : 0;
 }
 } // namespace
 
@@ -52,8 +70,6 @@ std::size_t SdlRenderer::FirstShown(const DrawList& list, bool unknownHides) con
         if (FillsTheScreen(list.commands[i], list.screen, unknownHides)) return i;
     return 0;
 }
-
-namespace {} // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int rasterWorkers)
     : renderer_(renderer), pictures_(renderer, rasterWorkers), texts_(renderer, fonts) {
@@ -181,25 +197,6 @@ void SdlRenderer::StartPictures(const DrawList& list) {
         if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite)
             pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
 }
-
-namespace {
-// The part of the screen a quad covers, its bounding box cut to the screen and its clip.
-float ScreenArea(const DrawCommand& cmd, Vector2 screen) {
-    if (cmd.kind == DrawCommand::Kind::Text) return 0;
-    const Vector2* c = cmd.corners;
-    float left = std::max(0.0f, std::min({c[0].x, c[1].x, c[2].x, c[3].x}));
-    float right = std::min(screen.x, std::max({c[0].x, c[1].x, c[2].x, c[3].x}));
-    float top = std::max(0.0f, std::min({c[0].y, c[1].y, c[2].y, c[3].y}));
-    float bottom = std::min(screen.y, std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
-    if (cmd.clip.on) {
-        left = std::max(left, cmd.clip.x);
-        right = std::min(right, cmd.clip.x + cmd.clip.w);
-        top = std::max(top, cmd.clip.y);
-        bottom = std::min(bottom, cmd.clip.y + cmd.clip.h);
-    }
-    return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
-}
-} // namespace
 
 void SdlRenderer::Draw(const DrawList& list) {
     BackdropPlan::Step step;

@@ -434,8 +434,10 @@ void SvgCache::EndFrame() {
 
 void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
     std::vector<Key> large;
+    // A stand-in, never drawn at its own size, is not halved again.
     for (const auto& kv : entries_)
-        if (frame_ - kv.second.lastUsed >= unusedFrames && Large(kv.first.w, kv.first.h))
+        if (frame_ - kv.second.lastUsed >= unusedFrames && Large(kv.first.w, kv.first.h) &&
+            kv.second.drawnAtItsSizeBefore != 0)
             large.push_back(kv.first);
     for (const Key& key : large)
         ShrinkKey(key);

@@ -110,19 +110,26 @@ public:
         SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 64 * 4);
         return px;
     }
+    // A wall picture, a translucent shade over part of it and a food on top, on a 64 x 64
+    // screen.
+    static DrawList Kitchen(const char* wallPicture, Vector2 wallTopLeft, Vector2 wallBottomRight) {
+        DrawList list;
+        list.screen = {64, 64};
+        list.background = {0.2f, 0.3f, 0.4f, 1};
+        DrawCommand wall =
+            SdlRendererCover::Quad(DrawCommand::Kind::Sprite, wallTopLeft, wallBottomRight);
+        wall.resource = wallPicture;
+        DrawCommand shade = SdlRendererCover::Quad(DrawCommand::Kind::Rect, {10, 10}, {50, 40});
+        shade.color = {0, 0.5f, 0, 0.5f};
+        DrawCommand food = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {20, 20}, {44, 44});
+        food.resource = "Sprites/Demo/plate";
+        list.commands = {wall, shade, food};
+        return list;
+    }
 };
 
 TEST_P(SdlRendererBackdrop, AFrameOverTheBackdropHasThePixelsOfTheFrameDrawnWhole) {
-    DrawList list;
-    list.screen = {64, 64};
-    list.background = {0.2f, 0.3f, 0.4f, 1};
-    DrawCommand wall = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {-6, -4}, {70, 60});
-    wall.resource = "Sprites/Demo/tomato";
-    DrawCommand shade = SdlRendererCover::Quad(DrawCommand::Kind::Rect, {10, 10}, {50, 40});
-    shade.color = {0, 0.5f, 0, 0.5f};
-    DrawCommand food = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {20, 20}, {44, 44});
-    food.resource = "Sprites/Demo/plate";
-    list.commands = {wall, shade, food};
+    DrawList list = Kitchen("Sprites/Demo/tomato", {-6, -4}, {70, 60});
 
     SdlRenderer drawer(renderer.get(), fonts, 0);
     const auto frame = [&](int i) {
@@ -209,15 +216,8 @@ TEST_F(SdlRendererBackdrop, WhatTheBackdropDrewWhileItWasNotMadeYetIsDrawnOnceIt
 // The backdrop holds a large picture's pixels: drawn nowhere else, the picture waits at
 // half its size, and when the backdrop is drawn again it is made whole before it stays.
 TEST_F(SdlRendererBackdrop, ALargePictureOnlyInTheBackdropWaitsAtHalfItsSize) {
-    DrawList list;
-    list.screen = {64, 64};
-    DrawCommand wall = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {-4, -4}, {1000, 600});
-    wall.resource = "Sprites/Demo/wall";
-    DrawCommand shade = SdlRendererCover::Quad(DrawCommand::Kind::Rect, {10, 10}, {50, 40});
-    shade.color = {0, 0.5f, 0, 0.5f};
-    DrawCommand food = SdlRendererCover::Quad(DrawCommand::Kind::Sprite, {20, 20}, {44, 44});
-    food.resource = "Sprites/Demo/plate";
-    list.commands = {wall, shade, food};
+    DrawList list = Kitchen("Sprites/Demo/wall", {-4, -4}, {1000, 600});
+    const DrawCommand wall = list.commands[0];
     SdlRenderer drawer(renderer.get(), fonts, 0);
     int moves = 0;
     const auto frames = [&](int n) {

@@ -155,30 +155,30 @@ TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
     const std::string wall = "Sprites/Demo/wall";
     auto idle = [&](int frames, bool shown) {
         for (int i = 0; i < frames; ++i) {
-            if (shown) cache.GetForFrame(wall, 1280, 720);
+            if (shown) cache.GetForFrame(wall, 1600, 900);
             cache.EndFrame();
             cache.PrepareAhead(1000);
         }
     };
-    cache.Foresee(wall, 1280, 720);
+    cache.Foresee(wall, 1600, 900);
     while (cache.hasWork())
         cache.PrepareAhead(1000);
-    const float half = SizeOf(cache.GetForFrame(wall, 1280, 720)).x; // standing in
-    EXPECT_GE(half, 640);
-    EXPECT_LT(half, 1280);
+    const float half = SizeOf(cache.GetForFrame(wall, 1600, 900)).x; // standing in
+    EXPECT_GE(half, 800);
+    EXPECT_LT(half, 1600);
     cache.EndFrame();
     cache.PrepareAhead(1000);
-    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, 1280);
+    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, 1600);
     cache.EndFrame();
     idle(3, false);
     EXPECT_EQ(cache.size(), 1u) << "the half went once the whole was made";
 
     idle(400, true);
-    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, 1280);
+    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, 1600);
     cache.EndFrame();
-    idle(400, false);
+    idle(800, false); // long enough to halve it twice
     EXPECT_EQ(cache.size(), 1u);
-    EXPECT_EQ(SizeOf(cache.GetForFrame(wall, 1280, 720)).x, half) << "off the screen a while";
+    EXPECT_EQ(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, half) << "off the screen a while";
     EXPECT_EQ(cache.rasterisedInFrames(), 0u);
 
     cache.Foresee("Sprites/Demo/tomato", 64, 64);
