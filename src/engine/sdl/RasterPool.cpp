@@ -1,6 +1,6 @@
 #include "engine/sdl/RasterPool.h"
 
-#include "engine/sdl/StretchedSvg.h"
+#include "engine/sdl/SvgTag.h"
 
 #include <SDL2/SDL_image.h>
 

@@ -53,7 +53,7 @@ struct RasterResult {
 };
 
 // An SVG drawn at another aspect than its own is rasterised stretched to the drawn size
-// (StretchedSvg); one whose tag cannot say how is rasterised to cover the drawn rectangle,
+// (SvgTag.h); one whose tag cannot say how is rasterised to cover the drawn rectangle,
 // so it is only ever scaled down. Safe to call from any thread.
 RasterResult RasterisePicture(const RasterJob& job);
 

@@ -1,12 +1,12 @@
 #include "engine/sdl/SvgCache.h"
 
+#include "engine/sdl/SvgTag.h"
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -30,46 +30,6 @@ bool Large(int w, int h) {
 double WallMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// A number attribute of the <svg> tag ("240", "240px"); 0 when absent or in other units.
-float Attribute(const std::string& tag, const char* name, std::string* raw = nullptr) {
-    const std::string key = std::string(" ") + name + "=\"";
-    const std::size_t at = tag.find(key);
-    if (at == std::string::npos) return 0;
-    const std::size_t start = at + key.size();
-    const std::size_t end = tag.find('"', start);
-    if (end == std::string::npos) return 0;
-    const std::string value = tag.substr(start, end - start);
-    if (raw) {
-        *raw = value;
-        return 1;
-    }
-    char* rest = nullptr;
-    const float v = std::strtof(value.c_str(), &rest);
-    const std::string unit = rest ? rest : "";
-    return (unit.empty() || unit == "px") && v > 0 ? v : 0;
-}
-
-// Width over height of an SVG picture as its rasteriser sees it (the width and height
-// attributes, else the view box), read before the first rasterising, so a picture drawn
-// at another aspect is rasterised once to cover, not twice. 0 when it cannot tell.
-float SvgAspect(const std::string& bytes) {
-    const std::size_t open = bytes.find("<svg");
-    const std::size_t close = open == std::string::npos ? open : bytes.find('>', open);
-    if (close == std::string::npos) return 0;
-    std::string tag = bytes.substr(open, close - open);
-    for (char& c : tag)
-        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
-    const float w = Attribute(tag, "width"), h = Attribute(tag, "height");
-    if (w > 0 && h > 0) return w / h;
-    std::string box;
-    if (Attribute(tag, "width", &box) > 0 || Attribute(tag, "height", &box) > 0) return 0;
-    if (Attribute(tag, "viewBox", &box) == 0) return 0;
-    float x = 0, y = 0, bw = 0, bh = 0;
-    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) != 4 || bw <= 0 || bh <= 0)
-        return 0;
-    return bw / bh;
 }
 
 bool EndsWith(const std::string& s, const char* suffix) {

@@ -1,5 +1,6 @@
-#include "engine/sdl/StretchedSvg.h"
+#include "engine/sdl/SvgTag.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace fs {
@@ -29,6 +30,21 @@ float Pixels(const std::string& value) {
     return (unit.empty() || unit == "px") && v > 0 ? v : 0;
 }
 
+// The attribute's value, or empty when the tag has none.
+std::string ValueOf(const std::string& tag, const std::string& name, bool& present) {
+    std::size_t length = 0;
+    const std::size_t at = FindAttribute(tag, name, length);
+    present = at != std::string::npos;
+    return present ? tag.substr(at, length) : "";
+}
+
+// Where the outermost <svg ...> tag opens, and where its '>' is; npos when there is none.
+bool FindOuterTag(const std::string& svg, std::size_t& open, std::size_t& close) {
+    open = svg.find("<svg");
+    close = open == std::string::npos ? open : svg.find('>', open);
+    return close != std::string::npos;
+}
+
 void Remove(std::string& tag, const std::string& name) {
     std::size_t length = 0;
     const std::size_t start = FindAttribute(tag, name, length);
@@ -38,10 +54,27 @@ void Remove(std::string& tag, const std::string& name) {
 }
 } // namespace
 
+float SvgAspect(const std::string& svg) {
+    std::size_t open = 0, close = 0;
+    if (!FindOuterTag(svg, open, close)) return 0;
+    const std::string tag = svg.substr(open, close - open);
+    bool hasWidth = false, hasHeight = false, hasBox = false;
+    const std::string width = ValueOf(tag, "width", hasWidth);
+    const std::string height = ValueOf(tag, "height", hasHeight);
+    const float w = Pixels(width), h = Pixels(height);
+    if (w > 0 && h > 0) return w / h;
+    if (hasWidth || hasHeight) return 0; // in other units: the rasteriser's own guess
+    const std::string box = ValueOf(tag, "viewBox", hasBox);
+    float x = 0, y = 0, bw = 0, bh = 0;
+    if (!hasBox || std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) != 4 || bw <= 0 ||
+        bh <= 0)
+        return 0;
+    return bw / bh;
+}
+
 std::string StretchedSvg(const std::string& svg, int width, int height) {
-    const std::size_t open = svg.find("<svg");
-    const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
-    if (close == std::string::npos || width <= 0 || height <= 0) return "";
+    std::size_t open = 0, close = 0;
+    if (!FindOuterTag(svg, open, close) || width <= 0 || height <= 0) return "";
     std::string tag = svg.substr(open, close - open);
     std::size_t length = 0;
     std::string box;

@@ -1,10 +1,11 @@
-// A picture drawn at another shape than its own is rasterised stretched to the drawn size:
+// What a picture's outer tag says of its shape is read before it is rasterised, and a
+// picture drawn at another shape than its own is rasterised stretched to the drawn size:
 // its outer tag is told the size and to fill it, whatever attributes it came with, and the
 // pixels come out stretched, not letterboxed or cut.
 #if FS_HAVE_SDL
 
 #include "engine/sdl/RasterPool.h"
-#include "engine/sdl/StretchedSvg.h"
+#include "engine/sdl/SvgTag.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,25 @@
 namespace fs {
 namespace {
 
-TEST(StretchedSvgTest, TheOuterTagIsToldTheSizeAndToFillIt) {
+TEST(SvgTagTest, TheAspectIsTheSizeElseTheViewBox) {
+    struct Case {
+        const char* svg;
+        float aspect; // 0: cannot tell
+    };
+    const Case cases[] = {
+        {R"(<svg width="300" height="250" viewBox="0 0 10 10">)", 1.2f},
+        {"<svg\n\twidth=\"200px\"\theight=\"100\">", 2},
+        {R"(<svg viewBox="0 0 40 10" stroke-width="3">)", 4},
+        {R"(<svg width="30mm" height="20mm" viewBox="0 0 3 2">)", 0},
+        {R"(<svg viewBox="0 0 40">)", 0},
+        {R"(<svg>)", 0},
+        {"<html>", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SvgAspect(c.svg), c.aspect) << c.svg;
+}
+
+TEST(SvgTagTest, TheOuterTagIsToldTheSizeAndToFillIt) {
     struct Case {
         const char* name;
         const char* svg;
@@ -47,7 +66,7 @@ TEST(StretchedSvgTest, TheOuterTagIsToldTheSizeAndToFillIt) {
     }
 }
 
-TEST(StretchedSvgTest, APictureDrawnWideIsRasterisedStretchedAtTheDrawnSize) {
+TEST(SvgTagTest, APictureDrawnWideIsRasterisedStretchedAtTheDrawnSize) {
     // Left half red, right half blue, on a square.
     RasterJob job;
     job.resource = "halves";
