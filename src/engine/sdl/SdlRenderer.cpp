@@ -269,8 +269,8 @@ void SdlRenderer::Draw(const DrawList& list) {
     exact_ = false;
 }
 
-// The backdrop holds their pixels now: large pictures drawn nowhere else wait at half
-// their size for the backdrop's next drawing, which makes them whole again first.
+// The backdrop holds their pixels now: large pictures drawn nowhere else wait at a quarter
+// of their size for the backdrop's next drawing, which makes them whole again first.
 void SdlRenderer::ShrinkBackdropOnly(const DrawList& list, std::size_t from, std::size_t to) {
     std::unordered_set<std::string> drawnAfter;
     for (std::size_t i = to; i < list.commands.size(); ++i)
@@ -383,7 +383,7 @@ void SdlRenderer::Foresee(const DrawList& everything) {
     for (const DrawCommand& cmd : everything.commands)
         if (cmd.kind == DrawCommand::Kind::Sprite) scenePictures.insert(cmd.resource);
     // The scene before's pictures go: coming back to it makes them again, as here. Large
-    // ones this scene holds but did not show are kept at half their size.
+    // ones this scene holds but did not show are kept at a quarter of their size.
     pictures_.KeepOnly(scenePictures);
     pictures_.ShrinkLarge(1);
     for (const DrawCommand& cmd : everything.commands) {

@@ -14,17 +14,34 @@ namespace fs {
 
 namespace {
 constexpr std::uint64_t kUnusedFrames = 180;
+// A large raster off the screen this many drawn frames goes back to its held size: a closed
+// panel's card or the menu's picture under the game is a few megabytes each, and one coming
+// back is drawn from the held raster for the frames its own size takes.
+constexpr std::uint64_t kLargeUnusedFrames = 6;
 // A size asked for this many frames in a row is where the picture rests: worth its own raster.
 constexpr int kRestingFrames = 12;
 // The largest scale the motion gives a picture over its resting size.
 constexpr int kAnimatedScale = 2;
 // A picture not on screen larger than this (a hidden panel's card, an advert's wall) is held
-// at half its width and height: a quarter of the memory, and of the work at a scene's start.
-// Shown, it stands in for the few frames until its own size is made.
+// at a quarter of its width and height: a sixteenth of the memory, and of the work at a
+// scene's start. Shown, it stands in, blurred, for the few frames until its own size is made.
 constexpr long long kHeldWholePixels = 512LL * 512;
+constexpr int kHeldDivisor = 4;
+
+// Rasters handed to the workers and not uploaded yet are held twice for a while, as
+// pixels and as the texture they replace: about one full-screen picture at a time.
+constexpr long long kPixelsInFlight = 1400LL * 800;
+
+long long Pixels(int w, int h) {
+    return static_cast<long long>(w) * h;
+}
 
 bool Large(int w, int h) {
-    return static_cast<long long>(w) * h > kHeldWholePixels;
+    return Pixels(w, h) > kHeldWholePixels;
+}
+
+int Held(int pixels) {
+    return SvgCache::Bucket((pixels + kHeldDivisor - 1) / kHeldDivisor);
 }
 
 double WallMs() {
@@ -94,7 +111,12 @@ SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int h
         ++standIns_;
         return t;
     }
-    // Never seen at any size: there is nothing to stand in.
+    // A size on its way stands in (the backdrop dropped the whole one for it), else
+    // there is nothing to stand in.
+    if (SDL_Texture* t = OnItsWay(resource)) {
+        ++standIns_;
+        return t;
+    }
     ++rasterisedInFrames_;
     const Key key{resource, w, h};
     SDL_Texture* t = Started(key) ? TakeStarted(key) : nullptr;
@@ -125,7 +147,7 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
     chosen->lastUsed = frame_;
     if (holding_) return chosen->texture.get();
     if (!best && Large(w, h)) {
-        // A large picture shown from its half-size stand-in: its own size, at once.
+        // A large picture shown from its held stand-in: its own size, at once.
         Want(resource, w, h);
     } else if (!best) {
         // Growing past every raster: the largest an animation will take it to, at once.
@@ -152,8 +174,8 @@ void SvgCache::Foresee(const std::string& resource, int width, int height) {
     int w = std::min(Bucket(width), maxSize_);
     int h = std::min(Bucket(height), maxSize_);
     if (Large(w, h)) {
-        w = Bucket((w + 1) / 2);
-        h = Bucket((h + 1) / 2);
+        w = Held(w);
+        h = Held(h);
     }
     const auto covers = [&](const Key& k) {
         return k.resource == resource && k.w >= w && k.h >= h;
@@ -249,10 +271,24 @@ bool SvgCache::PrepareAhead(double budgetMs) {
         }
         return made;
     }
-    // Every waiting size goes to the workers at once; the uploads are spread over the gaps.
-    for (const Key& key : queue_)
-        StartKey(key);
-    queue_.clear();
+    // Waiting sizes go to the workers side by side, as many as the pixels in flight allow;
+    // the uploads are spread over the gaps.
+    const auto handOver = [&] {
+        long long inFlight = 0;
+        for (const auto& [key, id] : started_)
+            inFlight += Pixels(key.w, key.h);
+        for (const RasterResult& r : ready_)
+            inFlight += Pixels(r.width, r.height);
+        std::size_t n = 0;
+        for (; n < queue_.size(); ++n) {
+            const long long p = Pixels(queue_[n].w, queue_[n].h);
+            if (inFlight > 0 && inFlight + p > kPixelsInFlight) break;
+            inFlight += p;
+            StartKey(queue_[n]);
+        }
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    handOver();
     while (!started_.empty() || !ready_.empty()) {
         if (ready_.empty()) {
             for (RasterResult& r : pool_.TakeFinished()) {
@@ -271,9 +307,26 @@ bool SvgCache::PrepareAhead(double budgetMs) {
             ++rasterisedAhead_;
             made = true;
         }
+        handOver();
         if (WallMs() - start >= budgetMs) break;
     }
     return made;
+}
+
+SDL_Texture* SvgCache::OnItsWay(const std::string& resource) {
+    std::optional<Key> key;
+    for (const RasterResult& r : ready_)
+        if (r.resource == resource) key = Key{r.resource, r.width, r.height};
+    for (const auto& [k, id] : started_)
+        if (!key && k.resource == resource) key = k;
+    for (const Key& k : queue_)
+        if (!key && k.resource == resource) key = k;
+    if (!key) return nullptr;
+    std::erase(queue_, *key);
+    StartKey(*key);
+    SDL_Texture* t = TakeStarted(*key);
+    if (t) ++rasterisedAhead_;
+    return t;
 }
 
 SDL_Texture* SvgCache::AnySize(const std::string& resource) {
@@ -377,6 +430,7 @@ void SvgCache::EndFrame() {
     // A stand-in size not asked for this frame was passing by, not resting.
     std::erase_if(standing_, [&](const auto& kv) { return kv.second.lastFrame != frame_; });
     ++frame_;
+    ShrinkLarge(kLargeUnusedFrames);
     if (frame_ % 60 != 0) return;
     // The freshest raster of each picture stays, so it can stand in when it comes back.
     std::unordered_map<std::string, std::uint64_t> freshest;
@@ -388,8 +442,6 @@ void SvgCache::EndFrame() {
         return frame_ - kv.second.lastUsed > kUnusedFrames &&
                freshest[kv.first.resource] != kv.second.lastUsed + 1;
     });
-    // A large picture gone from the screen keeps a raster of half its size in its place.
-    ShrinkLarge(kUnusedFrames);
 }
 
 void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
@@ -405,16 +457,26 @@ void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
 
 void SvgCache::Shrink(const std::string& resource, int width, int height) {
     const Key key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)};
-    if (entries_.count(key) && Large(key.w, key.h)) ShrinkKey(key);
+    if (!entries_.count(key) || !Large(key.w, key.h)) return;
+    ShrinkKey(key);
+    // The backdrop holds its pixels: the whole raster goes now, and the held one stands in
+    // once it is made.
+    entries_.erase(key);
+    shrinking_.erase(key);
 }
 
 void SvgCache::ShrinkKey(const Key& key) {
-    const Key half{key.resource, Bucket((key.w + 1) / 2), Bucket((key.h + 1) / 2)};
+    const Key held{key.resource, Held(key.w), Held(key.h)};
     const bool hasSmaller = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e.first.resource == key.resource && e.first.w <= half.w && e.first.h <= half.h;
+        return e.first.resource == key.resource && e.first.w < key.w && e.first.h < key.h;
     });
-    if (hasSmaller) return;
-    Want(half.resource, half.w, half.h);
+    if (hasSmaller) {
+        // That one stands in when the picture comes back.
+        entries_.erase(key);
+        shrinking_.erase(key);
+        return;
+    }
+    Want(held.resource, held.w, held.h);
     shrinking_[key] = frame_;
 }
 

@@ -63,14 +63,16 @@ public:
     void Finish();
     // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead,
     // which makes one raster of each picture, covering the largest size foreseen (a large
-    // one at half its size, made whole once it is shown).
+    // one at a quarter of its width and height, made whole once it is shown).
     void Foresee(const std::string& resource, int width, int height);
     // A new scene: the rasters of pictures it does not hold are dropped.
     void KeepOnly(const std::unordered_set<std::string>& resources);
-    // Large rasters not drawn for that many frames are made again at half their size, which
-    // then takes their place (0: those not drawn in the frame just drawn, at a scene's start).
+    // Large rasters not drawn for that many frames are made again at that held size, which
+    // then takes their place, or give way at once to a smaller raster the picture has (1:
+    // those not drawn in the frame just drawn, at a scene's start).
     void ShrinkLarge(std::uint64_t unusedFrames);
-    // The same for one picture drawn where it is not needed again soon (into the backdrop).
+    // The same for one picture drawn where it is not needed again soon (into the backdrop),
+    // whose whole raster goes at once.
     void Shrink(const std::string& resource, int width, int height);
     // Whether every pixel of the picture between these fractions of its height (from the
     // top) is opaque, as its first raster showed; false while it has none.
@@ -84,7 +86,7 @@ public:
     std::uint64_t standIns() const { return standIns_; }
     // Drops textures that were not drawn for a while (the last raster of a picture is
     // kept, so a picture seen before is never rasterised on the frame path again; a large
-    // one is made again at half its size to stand in).
+    // one off the screen for a few frames goes back to its held size to stand in).
     void EndFrame();
     // While the window is being resized: a picture rasterised at any size already is
     // drawn scaled instead of rasterised again for every new size. Clear ends it.
@@ -128,6 +130,8 @@ private:
     void ShrinkKey(const Key& key);
     void Want(const std::string& resource, int w, int h);
     SDL_Texture* AnySize(const std::string& resource);
+    // A size of the picture handed over or queued, waited for (made here if need be).
+    SDL_Texture* OnItsWay(const std::string& resource);
     std::shared_ptr<const std::string> FileBytes(const std::string& resource, std::string& file);
     void Fail(const std::string& resource, const std::string& why);
     void MakePlaceholder();
@@ -152,7 +156,7 @@ private:
     };
     std::unordered_map<Key, Standing, KeyHash> standing_;
     std::vector<Key> queue_; // sizes PrepareAhead will rasterise
-    // Large rasters whose half is on its way, and the frame it was asked for in: the half
+    // Large rasters whose held size is on its way, and the frame it was asked for in: that
     // takes the place of one not drawn since.
     std::unordered_map<Key, std::uint64_t, KeyHash> shrinking_;
     std::uint64_t rasterisedInFrames_ = 0;

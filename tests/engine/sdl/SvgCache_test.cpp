@@ -147,10 +147,10 @@ TEST_F(SvgCacheTest, ForeseenSizesOfAPictureMakeOneRasterCoveringTheLargest) {
     EXPECT_TRUE(cache.hasWork());
 }
 
-// A large picture not on screen (a hidden panel's card, an advert's wall) is held at half
-// its size: shown, it stands in until its own size is made between frames, and once it has
-// been off the screen a while it goes back to half. Nothing is rasterised inside a frame.
-TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
+// A large picture not on screen (a hidden panel's card, an advert's wall) is held at a
+// quarter of its size: shown, it stands in until its own size is made between frames, and
+// a few frames off the screen it goes back to that. Nothing is rasterised inside a frame.
+TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtAQuarterOfItsSize) {
     SvgCache cache(renderer.get(), 0);
     const std::string wall = "Sprites/Demo/wall";
     auto idle = [&](int frames, bool shown) {
@@ -163,22 +163,25 @@ TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
     cache.Foresee(wall, 1600, 900);
     while (cache.hasWork())
         cache.PrepareAhead(1000);
-    const float half = SizeOf(cache.GetForFrame(wall, 1600, 900)).x; // standing in
-    EXPECT_GE(half, 800);
-    EXPECT_LT(half, 1600);
+    const float held = SizeOf(cache.GetForFrame(wall, 1600, 900)).x; // standing in
+    EXPECT_GE(held, 400);
+    EXPECT_LT(held, 800);
     cache.EndFrame();
     cache.PrepareAhead(1000);
     EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, 1600);
     cache.EndFrame();
     idle(3, false);
-    EXPECT_EQ(cache.size(), 1u) << "the half went once the whole was made";
+    EXPECT_EQ(cache.size(), 1u) << "the held one went once the whole was made";
 
-    idle(400, true);
-    EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, 1600);
-    cache.EndFrame();
-    idle(800, false); // long enough to halve it twice
-    EXPECT_EQ(cache.size(), 1u);
-    EXPECT_EQ(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, half) << "off the screen a while";
+    for (int round = 0; round < 2; ++round) {
+        idle(400, true);
+        EXPECT_GE(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, 1600);
+        cache.EndFrame();
+        idle(20, false);
+        EXPECT_EQ(cache.size(), 1u) << round;
+        EXPECT_EQ(SizeOf(cache.GetForFrame(wall, 1600, 900)).x, held) << "off the screen a while";
+        cache.EndFrame();
+    }
     EXPECT_EQ(cache.rasterisedInFrames(), 0u);
 
     cache.Foresee("Sprites/Demo/tomato", 64, 64);
@@ -187,6 +190,21 @@ TEST_F(SvgCacheTest, ALargePictureOffTheScreenIsHeldAtHalfItsSize) {
     cache.KeepOnly({"Sprites/Demo/tomato"}); // a scene without the wall
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(SizeOf(cache.GetForFrame("Sprites/Demo/tomato", 64, 64)), (Vector2{64, 64}));
+}
+
+// A picture only the backdrop needs gives its whole raster up at once; drawn again before
+// the held size is made, it waits for that one, never for the whole picture.
+TEST_F(SvgCacheTest, APictureGivenUpForTheBackdropStandsInFromTheSizeOnItsWay) {
+    SvgCache cache(renderer.get(), 0);
+    const std::string wall = "Sprites/Demo/wall";
+    ASSERT_GE(SizeOf(cache.Get(wall, 1600, 900)).x, 1600);
+    cache.Shrink(wall, 1600, 900);
+    EXPECT_EQ(cache.size(), 0u) << "the whole one went at once";
+    const float w = SizeOf(cache.GetForFrame(wall, 1600, 900)).x;
+    EXPECT_GE(w, 400);
+    EXPECT_LT(w, 800);
+    EXPECT_EQ(cache.rasterisedInFrames(), 0u);
+    EXPECT_EQ(cache.standIns(), 1u);
 }
 
 // A size a picture rests at gets a raster of its own only when the one standing in would
