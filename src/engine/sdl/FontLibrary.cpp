@@ -24,9 +24,13 @@ FontFace FontLibrary::FaceFor(const std::string& family, FontKind kind, const st
 
 TTF_Font* FontLibrary::Open(const FontFace& face, int pixels) {
     if (face.file.empty() || pixels <= 0) return nullptr;
-    const std::string key =
-        face.file + "#" + std::to_string(face.index) + "@" + std::to_string(pixels);
-    if (TtfFont* f = open_.Get(key)) return f->get();
+    // One open font per face, set to each size as it is asked for: a face open at every
+    // size a screen uses is its tables, glyph cache and shaper once per size.
+    const std::string key = face.file + "#" + std::to_string(face.index);
+    if (Sized* f = open_.Get(key)) {
+        if (f->pixels != pixels && TTF_SetFontSize(f->font.get(), pixels) == 0) f->pixels = pixels;
+        return f->pixels == pixels ? f->font.get() : nullptr;
+    }
     if (failed_.count(face.file)) return nullptr;
     TtfFont font(TTF_OpenFontIndex(face.file.c_str(), pixels, face.index));
     if (!font) {
@@ -34,7 +38,7 @@ TTF_Font* FontLibrary::Open(const FontFace& face, int pixels) {
         Log::Write("Cannot open font " + face.file + " (" + TTF_GetError() + ")");
         return nullptr;
     }
-    return open_.Put(key, std::move(font)).get();
+    return open_.Put(key, Sized{std::move(font), pixels}).font.get();
 }
 
 } // namespace fs

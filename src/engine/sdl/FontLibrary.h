@@ -1,4 +1,5 @@
-// Font files found through fontconfig, and open SDL2_ttf fonts by file and pixel size.
+// Font files found through fontconfig, and open SDL2_ttf fonts by file, each set to the
+// pixel size asked for last (a pointer Open returns is for use before the next Open).
 // A run of text gets the family it asks for when that family has its characters, else
 // the default for its kind (DejaVu Sans; WenQuanYi Micro Hei for CJK), else whatever
 // installed font fontconfig finds with them.
@@ -57,7 +58,11 @@ private:
     _FcConfig* config_ = nullptr;
     std::unordered_map<std::string, Match> families_;
     std::unordered_map<std::string, FontFace> fallbacks_;
-    LruCache<std::string, TtfFont> open_{24};
+    struct Sized {
+        TtfFont font;
+        int pixels = 0; // the size it is set to now
+    };
+    LruCache<std::string, Sized> open_{24};
     std::unordered_set<std::string> failed_;
 };
 

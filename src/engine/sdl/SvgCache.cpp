@@ -171,12 +171,14 @@ SDL_Texture* SvgCache::StandIn(const std::string& resource, int w, int h) {
 // largest, which stands in scaled down, never up.
 void SvgCache::Foresee(const std::string& resource, int width, int height) {
     if (failed_.count(resource)) return;
-    int w = std::min(Bucket(width), maxSize_);
-    int h = std::min(Bucket(height), maxSize_);
-    if (Large(w, h)) {
-        w = Held(w);
-        h = Held(h);
-    }
+    // The largest size decides: a picture some panel shows large is held at a quarter of
+    // that, and its smaller sizes stand in from it too.
+    auto& [largestW, largestH] = foreseen_[resource];
+    largestW = std::max(largestW, std::min(Bucket(width), maxSize_));
+    largestH = std::max(largestH, std::min(Bucket(height), maxSize_));
+    const bool large = Large(largestW, largestH);
+    const int w = large ? Held(largestW) : largestW;
+    const int h = large ? Held(largestH) : largestH;
     const auto covers = [&](const Key& k) {
         return k.resource == resource && k.w >= w && k.h >= h;
     };
@@ -194,11 +196,12 @@ void SvgCache::Foresee(const std::string& resource, int width, int height) {
         queue_.push_back(Key{resource, w, h});
         return;
     }
-    queued->w = std::max(queued->w, w);
-    queued->h = std::max(queued->h, h);
+    queued->w = w;
+    queued->h = h;
 }
 
 void SvgCache::KeepOnly(const std::unordered_set<std::string>& resources) {
+    foreseen_.clear();
     std::erase_if(entries_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
     std::erase_if(shrinking_, [&](const auto& kv) { return !entries_.count(kv.first); });
     std::erase_if(standing_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
@@ -483,6 +486,7 @@ void SvgCache::ShrinkKey(const Key& key) {
 void SvgCache::Clear() {
     holding_ = false;
     entries_.clear();
+    foreseen_.clear();
     shrinking_.clear();
     standing_.clear();
     queue_.clear();

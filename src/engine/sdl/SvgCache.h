@@ -34,6 +34,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace fs {
@@ -63,7 +64,8 @@ public:
     void Finish();
     // A size a picture will be drawn at (a hidden panel's, a template's): for PrepareAhead,
     // which makes one raster of each picture, covering the largest size foreseen (a large
-    // one at a quarter of its width and height, made whole once it is shown).
+    // one at a quarter of its width and height, made whole once it is shown). KeepOnly
+    // begins a scene's sizes anew.
     void Foresee(const std::string& resource, int width, int height);
     // A new scene: the rasters of pictures it does not hold are dropped.
     void KeepOnly(const std::unordered_set<std::string>& resources);
@@ -144,6 +146,8 @@ private:
     // File contents by resource, shared with the jobs that rasterise them.
     std::unordered_map<std::string, std::shared_ptr<const std::string>> bytes_;
     std::unordered_map<std::string, float> aspect_; // width / height of each picture
+    // The largest size each picture was foreseen at since the scene began.
+    std::unordered_map<std::string, std::pair<int, int>> foreseen_;
     struct OpaqueRows {
         float from = 1, to = 0;
     };

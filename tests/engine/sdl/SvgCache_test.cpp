@@ -145,6 +145,19 @@ TEST_F(SvgCacheTest, ForeseenSizesOfAPictureMakeOneRasterCoveringTheLargest) {
     EXPECT_FALSE(cache.hasWork());
     cache.Foresee(tomato, 192, 192); // larger than any raster of it
     EXPECT_TRUE(cache.hasWork());
+
+    // A card shown small by one panel and large by another: held at a quarter of the
+    // large one, not at the small one's size, which is whole below the large-picture line.
+    SvgCache cards(renderer.get(), 0);
+    const std::string wall = "Sprites/Demo/wall";
+    for (const Vector2 size : {Vector2{734, 334}, Vector2{1040, 600}, Vector2{600, 400}})
+        cards.Foresee(wall, static_cast<int>(size.x), static_cast<int>(size.y));
+    while (cards.hasWork())
+        cards.PrepareAhead(1000);
+    ASSERT_EQ(cards.size(), 1u);
+    const Vector2 held = SizeOf(cards.GetForFrame(wall, 1040, 600));
+    EXPECT_LE(held.x, 1040 / 4 + 16);
+    EXPECT_LE(held.y, 600 / 4 + 8);
 }
 
 // A large picture not on screen (a hidden panel's card, an advert's wall) is held at a

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace fs {
 namespace {
 
@@ -71,6 +75,26 @@ TEST_F(TextCacheTest, AnOwnerGoneForAFrameIsForgotten) {
     ASSERT_NE(Frame(&label, "Pork", 20).block, nullptr);
     texts.EndFrame(); // a frame without the label: another may take its address
     EXPECT_EQ(Frame(&label, "Potato", 20).block, nullptr);
+}
+
+// A face is open once and set to each size it is asked for, so sizes taken in turn must
+// each come out as they do alone: a text never takes the size of the one before it.
+TEST_F(TextCacheTest, SizesOfOneFaceTakenInTurnMeasureAsTheyDoAlone) {
+    const std::vector<int> sizes{18, 40, 18, 72, 40, 18};
+    std::map<int, TextExtent> alone;
+    for (int pixels : {18, 40, 72}) {
+        TextCache fresh{renderer.get(), fonts};
+        alone[pixels] = fresh.Extent("Fried egg", Font{}, pixels, 0);
+    }
+    for (int pixels : sizes) {
+        const TextExtent e = texts.Extent("Fried egg", Font{}, pixels, 0);
+        EXPECT_EQ(e.width, alone[pixels].width) << pixels;
+        EXPECT_EQ(e.height, alone[pixels].height) << pixels;
+        const TextBlock& b = texts.Get("Fried egg " + std::to_string(pixels), Font{}, pixels, 0, 0);
+        EXPECT_EQ(b.height, alone[pixels].height) << pixels;
+    }
+    EXPECT_LT(alone[18].width, alone[40].width);
+    EXPECT_LT(alone[40].width, alone[72].width);
 }
 
 } // namespace
