@@ -95,6 +95,24 @@ void FindOpaqueRows(const SDL_Surface& s, RasterResult& r) {
     r.opaqueTo = static_cast<float>(to) / h;
 }
 
+// A decoded picture's part, as its own surface.
+SdlSurface CutPart(SDL_Surface& whole, const SvgPart& part, std::string& error) {
+    const auto at = [](float f, int size) {
+        return std::clamp(static_cast<int>(std::lround(f * static_cast<float>(size))), 0, size);
+    };
+    const SDL_Rect from{at(part.left, whole.w), at(part.top, whole.h), 0, 0};
+    const int w = std::max(1, at(part.right, whole.w) - from.x);
+    const int h = std::max(1, at(part.bottom, whole.h) - from.y);
+    SdlSurface cut(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Rect src{from.x, from.y, w, h};
+    if (!cut || SDL_SetSurfaceBlendMode(&whole, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(&whole, &src, cut.get(), nullptr) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return cut;
+}
+
 int Cover(const RasterJob& job, float aspect) {
     const int cover =
         std::max(job.width, static_cast<int>(std::ceil(static_cast<float>(job.height) * aspect)));
@@ -115,7 +133,17 @@ RasterResult RasterisePicture(const RasterJob& job) {
         job.aspect > 0 && svg && drawn > 0 && std::abs(drawn / job.aspect - 1) > kStretchedBy;
     std::string fitted =
         stretched && job.bytes ? StretchedSvg(*job.bytes, job.width, job.height) : "";
-    if (!fitted.empty()) {
+    if (!job.part.whole()) {
+        // Only the part on the screen of a picture mostly off it.
+        const std::string cut =
+            svg && job.bytes ? StretchedSvg(*job.bytes, job.width, job.height, job.part) : "";
+        if (!cut.empty())
+            r.surface = Rasterise(job, job.width, job.height, error, &cut);
+        else if (svg)
+            error = "its outer tag says no size to cut a part of";
+        else if (SdlSurface whole = Rasterise(job, 0, 0, error))
+            r.surface = CutPart(*whole, job.part, error);
+    } else if (!fitted.empty()) {
         r.surface = Rasterise(job, job.width, job.height, error, &fitted);
         r.aspect = job.aspect;
     } else if (job.aspect > 0 && svg) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SvgTag.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +40,7 @@ struct RasterJob {
     int width = 0, height = 0; // the size it will be drawn at
     float aspect = 0;          // the picture's width / height when known, else 0
     int maxSize = 4096;        // the renderer's largest texture side
+    SvgPart part;              // only this part of the picture, at width x height
 };
 
 struct RasterResult {

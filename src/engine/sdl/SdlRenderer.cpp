@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/sdl/PicturePart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -123,9 +125,12 @@ void SdlRenderer::DeviceReset() {
     warmUp_ = PipelineWarmUp();
 }
 
-void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color) {
+void SdlRenderer::Quad(SDL_Texture* texture, const Vector2 c[4], Color color, const SvgPart& from) {
     const SDL_Color col = ToSdl(color);
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_FPoint uv[4] = {{from.left, from.top},
+                              {from.right, from.top},
+                              {from.right, from.bottom},
+                              {from.left, from.bottom}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {{c[i].x, c[i].y}, col, uv[i]};
@@ -194,8 +199,10 @@ void SdlRenderer::StartPictures(const DrawList& list) {
     // A picture over the whole screen not rasterised yet is taken to hide what is under it
     // until it is: what is under waits for it, not it for them.
     for (std::size_t i = FirstShown(list, true); i < list.commands.size(); ++i)
-        if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite)
-            pictures_.Start(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+        if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite) {
+            const PicturePart p = PartOnScreen(cmd, list.screen);
+            pictures_.Start(p.name, p.width, p.height);
+        }
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -330,12 +337,20 @@ void SdlRenderer::DrawRange(const DrawList& list, std::size_t from, std::size_t 
         SetClip(cmd.clip);
         switch (cmd.kind) {
         case DrawCommand::Kind::Sprite: {
-            SDL_Texture* t =
-                exact_ ? pictures_.Get(cmd.resource, cmd.pixelWidth, cmd.pixelHeight)
-                       : pictures_.GetForFrame(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+            const PicturePart p = PartOnScreen(cmd, list.screen);
+            SvgPart uv;
+            SDL_Texture* t = exact_ ? pictures_.Get(p.name, p.width, p.height) : nullptr;
+            if (!t && p.cut && (t = pictures_.Made(p.name, p.width, p.height)) == nullptr) {
+                // The part is made between frames; meanwhile a raster of the whole picture
+                // stands in, drawn from that part of it.
+                pictures_.Foresee(p.name, p.width, p.height);
+                if ((t = pictures_.AnyRasterOf(cmd.resource))) uv = p.part;
+            }
+            if (!t) t = pictures_.GetForFrame(p.name, p.width, p.height);
             // A tint would hide what the checker is there to show.
             const bool missing = pictures_.IsPlaceholder(t);
-            Quad(t, cmd.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color);
+            Quad(t, p.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color,
+                 missing ? SvgPart{} : uv);
             break;
         }
         case DrawCommand::Kind::Rect:

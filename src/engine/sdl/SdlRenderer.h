@@ -71,7 +71,9 @@ private:
     void ShrinkBackdropOnly(const DrawList& list, std::size_t from, std::size_t to);
     bool BackdropFits() const;
     bool MakeBackdrop();
-    void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color);
+    // From that part of the texture (all of it by default).
+    void Quad(SDL_Texture* texture, const Vector2 corners[4], Color color,
+              const SvgPart& from = {});
     void DrawText(const DrawCommand& cmd);
     void SetClip(const ClipRect& clip);
     void MakeWhite();

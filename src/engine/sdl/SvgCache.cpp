@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,9 @@ bool Large(int w, int h) {
     return Pixels(w, h) > kHeldWholePixels;
 }
 
+// What follows a picture's resource in the name of a part of it.
+constexpr const char* kPart = "#part:";
+
 int Held(int pixels) {
     return SvgCache::Bucket((pixels + kHeldDivisor - 1) / kHeldDivisor);
 }
@@ -69,12 +73,20 @@ void SvgCache::SetRenderer(SDL_Renderer* renderer) {
     if (renderer_) MakePlaceholder();
 }
 
-int SvgCache::Bucket(int pixels) {
-    if (pixels <= 2) return std::max(1, pixels);
+int SvgCache::BucketStep(int pixels) {
     int pow2 = 1;
     while (pow2 < pixels)
         pow2 <<= 1;
-    const int step = std::max(2, pow2 / 32);
+    return std::max(2, pow2 / 32);
+}
+
+bool SvgCache::IsLarge(int width, int height) {
+    return Large(width, height);
+}
+
+int SvgCache::Bucket(int pixels) {
+    if (pixels <= 2) return std::max(1, pixels);
+    const int step = BucketStep(pixels);
     return (pixels + step - 1) / step * step;
 }
 
@@ -355,14 +367,38 @@ std::shared_ptr<const std::string> SvgCache::FileBytes(const std::string& resour
     return bytes;
 }
 
+std::string SvgCache::PartName(const std::string& resource, int width, int height, int left,
+                               int top, int right, int bottom) {
+    return resource + kPart + std::to_string(width) + "x" + std::to_string(height) + ":" +
+           std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
+           std::to_string(bottom);
+}
+
 bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job) {
+    const std::size_t cut = resource.find(kPart);
+    const std::string picture = resource.substr(0, cut);
+    if (cut != std::string::npos) {
+        int pw = 0, ph = 0, left = 0, top = 0, right = 0, bottom = 0;
+        if (failed_.count(picture) ||
+            std::sscanf(resource.c_str() + cut + std::char_traits<char>::length(kPart),
+                        "%dx%d:%d,%d,%d,%d", &pw, &ph, &left, &top, &right, &bottom) != 6 ||
+            pw <= 0 || ph <= 0 || right <= left || bottom <= top) {
+            Fail(resource, "not a part of a picture");
+            return false;
+        }
+        const auto fraction = [](int at, int size) {
+            return static_cast<float>(at) / static_cast<float>(size);
+        };
+        job.part = {fraction(left, pw), fraction(top, ph), fraction(right, pw),
+                    fraction(bottom, ph)};
+    }
     std::string file;
-    std::shared_ptr<const std::string> bytes = FileBytes(resource, file);
+    std::shared_ptr<const std::string> bytes = FileBytes(picture, file);
     if (!bytes) {
         Fail(resource, file.empty() ? "not found" : "cannot be read");
         return false;
     }
-    if (!aspect_.count(resource) && EndsWith(file, ".svg"))
+    if (cut == std::string::npos && !aspect_.count(resource) && EndsWith(file, ".svg"))
         if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
     job.resource = resource;
     job.file = std::move(file);
@@ -425,8 +461,35 @@ SDL_Texture* SvgCache::Upload(RasterResult r) {
 }
 
 void SvgCache::Fail(const std::string& resource, const std::string& why) {
-    if (failed_.insert(resource).second)
-        Log::Write("Cannot load picture " + resource + " (" + why + ")");
+    // A part of a bad picture is the picture's failure: one line for both.
+    const std::string picture = resource.substr(0, resource.find(kPart));
+    const bool first = !failed_.count(picture);
+    failed_.insert(resource);
+    failed_.insert(picture);
+    if (first) Log::Write("Cannot load picture " + picture + " (" + why + ")");
+}
+
+SDL_Texture* SvgCache::Made(const std::string& resource, int width, int height) {
+    const auto it = entries_.find(
+        Key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)});
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    it->second.drawnAtItsSizeBefore = frame_ + 1;
+    return it->second.texture.get();
+}
+
+SDL_Texture* SvgCache::AnyRasterOf(const std::string& resource) {
+    Entry* largest = nullptr;
+    int largestW = 0;
+    for (auto& [key, entry] : entries_)
+        if (key.resource == resource && key.w > largestW) {
+            largest = &entry;
+            largestW = key.w;
+        }
+    if (!largest) return nullptr;
+    largest->lastUsed = frame_;
+    ++standIns_;
+    return largest->texture.get();
 }
 
 void SvgCache::EndFrame() {

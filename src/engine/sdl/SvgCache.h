@@ -100,6 +100,19 @@ public:
 
     // The raster size for a drawn size: a step of at most 1/32 of it.
     static int Bucket(int pixels);
+    static int BucketStep(int pixels);
+    // Whether a raster of that size is held at a quarter of it while off the screen.
+    static bool IsLarge(int width, int height);
+    // The name a part of a picture is cached and rasterised under: left, top, right and
+    // bottom are pixels of the picture rasterised whole at width x height, and the part is
+    // asked for at its own size in those pixels.
+    static std::string PartName(const std::string& resource, int width, int height, int left,
+                                int top, int right, int bottom);
+    // For a frame: the raster at that size if it is made, else null (nothing is queued).
+    SDL_Texture* Made(const std::string& resource, int width, int height);
+    // For a frame: the largest raster the picture has, to stand in for a part of it not made
+    // yet (drawn from its own part); null when it has none.
+    SDL_Texture* AnyRasterOf(const std::string& resource);
 
 private:
     struct Key {

@@ -72,7 +72,7 @@ float SvgAspect(const std::string& svg) {
     return bw / bh;
 }
 
-std::string StretchedSvg(const std::string& svg, int width, int height) {
+std::string StretchedSvg(const std::string& svg, int width, int height, const SvgPart& part) {
     std::size_t open = 0, close = 0;
     if (!FindOuterTag(svg, open, close) || width <= 0 || height <= 0) return "";
     std::string tag = svg.substr(open, close - open);
@@ -92,6 +92,17 @@ std::string StretchedSvg(const std::string& svg, int width, int height) {
             return v;
         };
         box = "0 0 " + number(tag.substr(wa, wl)) + " " + number(tag.substr(ha, hl));
+    }
+    if (!part.whole()) {
+        float x = 0, y = 0, w = 0, h = 0;
+        for (char& c : box)
+            if (c == ',') c = ' ';
+        if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0)
+            return "";
+        char cut[128];
+        std::snprintf(cut, sizeof cut, "%.9g %.9g %.9g %.9g", x + part.left * w, y + part.top * h,
+                      (part.right - part.left) * w, (part.bottom - part.top) * h);
+        box = cut;
     }
     for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
         Remove(tag, name);

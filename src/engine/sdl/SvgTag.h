@@ -9,6 +9,9 @@
 // wide panel) is rasterised at the drawn size, not at a larger one covering its own aspect
 // that the draw then squeezes: the same picture, a third fewer pixels for a wide card.
 // Empty when the tag gives neither a view box nor a plain width and height to stretch.
+// Given a part (fractions of the picture from its top left), the view box is cut to that
+// part, so width x height pixels hold only it, on the same pixel grid as the whole picture
+// stretched to width / (right - left) x height / (bottom - top).
 //
 //   float a = SvgAspect(R"(<svg width="300" height="250">...)");    // 1.2
 //   std::string s = StretchedSvg(R"(<svg width="300" height="250">...)", 600, 250);
@@ -19,7 +22,13 @@
 
 namespace fs {
 
+// A part of a picture: fractions of its width and height from the top left.
+struct SvgPart {
+    float left = 0, top = 0, right = 1, bottom = 1;
+    bool whole() const { return left <= 0 && top <= 0 && right >= 1 && bottom >= 1; }
+};
+
 float SvgAspect(const std::string& svg);
-std::string StretchedSvg(const std::string& svg, int width, int height);
+std::string StretchedSvg(const std::string& svg, int width, int height, const SvgPart& part = {});
 
 } // namespace fs

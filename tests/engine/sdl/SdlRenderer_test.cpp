@@ -216,7 +216,10 @@ TEST_F(SdlRendererBackdrop, WhatTheBackdropDrewWhileItWasNotMadeYetIsDrawnOnceIt
 // The backdrop holds a large picture's pixels: drawn nowhere else, the picture waits at
 // half its size, and when the backdrop is drawn again it is made whole before it stays.
 TEST_F(SdlRendererBackdrop, ALargePictureOnlyInTheBackdropWaitsAtHalfItsSize) {
-    DrawList list = Kitchen("Sprites/Demo/wall", {-4, -4}, {1000, 600});
+    // Over the little screen, rasterised as large as a real screen's wall.
+    DrawList list = Kitchen("Sprites/Demo/wall", {-4, -4}, {68, 68});
+    list.commands[0].pixelWidth = 1004;
+    list.commands[0].pixelHeight = 604;
     const DrawCommand wall = list.commands[0];
     SdlRenderer drawer(renderer.get(), fonts, 0);
     int moves = 0;

@@ -10,6 +10,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace fs {
@@ -95,6 +98,45 @@ TEST(SvgTagTest, APictureDrawnWideIsRasterisedStretchedAtTheDrawnSize) {
         EXPECT_EQ(at(155, y), (std::array<int, 4>{0, 0, 255, 255})) << y;
     }
     SDL_FreeSurface(s);
+}
+
+// A part of a picture is the whole raster's pixels there: the same grid, only fewer rows.
+// The rows next to a cut are the rasteriser's edge (it smooths across the canvas border),
+// which is why a part is cut with a margin beyond what shows.
+TEST(SvgTagTest, APartOfAPictureHasTheWholeRastersPixelsThere) {
+    RasterJob job;
+    job.resource = "rings";
+    job.file = "rings.svg";
+    // Soft edges everywhere, so a grid moved by a fraction of a pixel would show.
+    job.bytes = std::make_shared<const std::string>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20" viewBox="0 0 30 20">)"
+        R"(<circle cx="15" cy="10" r="9.3" fill="none" stroke="#c08040" stroke-width="1.7"/>)"
+        R"(<circle cx="7" cy="17" r="4.1" fill="#4080c0"/></svg>)");
+    job.width = 600;
+    job.height = 400;
+    job.aspect = 1.5f;
+    const RasterResult whole = RasterisePicture(job);
+    ASSERT_TRUE(whole.surface) << whole.error;
+    job.width = 600;
+    job.height = 64;
+    job.part = {0, 320.0f / 400, 1, 384.0f / 400};
+    const RasterResult part = RasterisePicture(job);
+    ASSERT_TRUE(part.surface) << part.error;
+    ASSERT_EQ(part.surface->w, 600);
+    ASSERT_EQ(part.surface->h, 64);
+    SDL_Surface* a = SDL_ConvertSurfaceFormat(whole.surface.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(part.surface.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(a && b);
+    int worst = 0;
+    for (int y = 3; y < 61; ++y)
+        for (int x = 0; x < 600 * 4; ++x) {
+            const int pa = static_cast<const Uint8*>(a->pixels)[(y + 320) * a->pitch + x];
+            const int pb = static_cast<const Uint8*>(b->pixels)[y * b->pitch + x];
+            worst = std::max(worst, std::abs(pa - pb));
+        }
+    EXPECT_LE(worst, 2);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "engine/sdl/PicturePart.h"
+
+#include "engine/sdl/SvgCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fs {
+
+PicturePart PartOnScreen(const DrawCommand& cmd, Vector2 screen) {
+    PicturePart p;
+    p.name = cmd.resource;
+    p.width = cmd.pixelWidth;
+    p.height = cmd.pixelHeight;
+    std::copy(cmd.corners, cmd.corners + 4, p.corners);
+    const Vector2* c = cmd.corners;
+    const bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y &&
+                         c[3].x == c[0].x && c[1].x > c[0].x && c[3].y > c[0].y;
+    const int w = SvgCache::Bucket(cmd.pixelWidth);
+    const int h = SvgCache::Bucket(cmd.pixelHeight);
+    if (!upright || !SvgCache::IsLarge(w, h)) return p;
+    const float x0 = c[0].x, y0 = c[0].y, x1 = c[1].x, y1 = c[3].y;
+    float left = std::max(0.0f, x0), right = std::min(screen.x, x1);
+    float top = std::max(0.0f, y0), bottom = std::min(screen.y, y1);
+    if (cmd.clip.on) {
+        left = std::max(left, cmd.clip.x);
+        right = std::min(right, cmd.clip.x + cmd.clip.w);
+        top = std::max(top, cmd.clip.y);
+        bottom = std::min(bottom, cmd.clip.y + cmd.clip.h);
+    }
+    // Nothing of it shows (it is drawn for a reason of its own), or most of it does.
+    if (right <= left || bottom <= top ||
+        2 * (right - left) * (bottom - top) > (x1 - x0) * (y1 - y0))
+        return p;
+    const float sx = static_cast<float>(w) / (x1 - x0);
+    const float sy = static_cast<float>(h) / (y1 - y0);
+    const auto down = [](float at, int step) {
+        return static_cast<int>(std::floor(at / static_cast<float>(step))) * step;
+    };
+    const auto up = [](float at, int step) {
+        return static_cast<int>(std::ceil(at / static_cast<float>(step))) * step;
+    };
+    // A few pixels beyond what shows: the rasteriser smooths the rows along a cut.
+    constexpr float kMargin = 4;
+    const int stepX = SvgCache::BucketStep(w), stepY = SvgCache::BucketStep(h);
+    const int l = std::clamp(down((left - x0) * sx - kMargin, stepX), 0, w);
+    const int r = std::clamp(up((right - x0) * sx + kMargin, stepX), 0, w);
+    const int t = std::clamp(down((top - y0) * sy - kMargin, stepY), 0, h);
+    const int b = std::clamp(up((bottom - y0) * sy + kMargin, stepY), 0, h);
+    if (r <= l || b <= t || 2LL * (r - l) * (b - t) > static_cast<long long>(w) * h) return p;
+    p.name = SvgCache::PartName(cmd.resource, w, h, l, t, r, b);
+    p.width = r - l;
+    p.height = b - t;
+    const auto fx = [&](int at) { return static_cast<float>(at) / static_cast<float>(w); };
+    const auto fy = [&](int at) { return static_cast<float>(at) / static_cast<float>(h); };
+    p.part = {fx(l), fy(t), fx(r), fy(b)};
+    const float pl = x0 + static_cast<float>(l) / sx, pr = x0 + static_cast<float>(r) / sx;
+    const float pt = y0 + static_cast<float>(t) / sy, pb = y0 + static_cast<float>(b) / sy;
+    p.corners[0] = {pl, pt};
+    p.corners[1] = {pr, pt};
+    p.corners[2] = {pr, pb};
+    p.corners[3] = {pl, pb};
+    p.cut = true;
+    return p;
+}
+
+} // namespace fs
