@@ -120,11 +120,109 @@ int Cover(const RasterJob& job, float aspect) {
 }
 } // namespace
 
+// Lays a picture over the canvas at x, y: "over" on straight alpha, so the canvas drawn
+// blended gives what drawing each picture blended in turn gives.
+void Over(SDL_Surface& canvas, const SDL_Surface& picture, int x, int y) {
+    for (int py = 0; py < picture.h; ++py) {
+        const int cy = y + py;
+        if (cy < 0 || cy >= canvas.h) continue;
+        const auto* src = static_cast<const Uint8*>(picture.pixels) +
+                          static_cast<std::ptrdiff_t>(py) * picture.pitch;
+        auto* dst =
+            static_cast<Uint8*>(canvas.pixels) + static_cast<std::ptrdiff_t>(cy) * canvas.pitch;
+        for (int px = 0; px < picture.w; ++px) {
+            const int cx = x + px;
+            if (cx < 0 || cx >= canvas.w) continue;
+            const Uint8* s = src + 4 * px;
+            Uint8* d = dst + 4 * cx;
+            const int sa = s[3], da = d[3];
+            if (sa == 0) continue;
+            const int under = da * (255 - sa); // the canvas's share, times 255
+            const int a255 = sa * 255 + under;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<Uint8>((s[c] * sa * 255 + d[c] * under + a255 / 2) / a255);
+            d[3] = static_cast<Uint8>((a255 + 127) / 255);
+        }
+    }
+}
+
+// Each layer at exactly its size, stretched to it, then laid in turn on a clear canvas.
+// One picture at exactly its size, stretched to it; rows from..to of it only, when asked.
+SdlSurface Exactly(const RasterJob& layer, std::string& error, int from = 0, int to = 0) {
+    RasterJob exact = layer;
+    exact.aspect = 0;
+    const bool band = to > from;
+    const int h = band ? to - from : exact.height;
+    const SvgPart part =
+        band ? SvgPart{0, static_cast<float>(from) / static_cast<float>(exact.height), 1,
+                       static_cast<float>(to) / static_cast<float>(exact.height)}
+             : SvgPart{};
+    const std::string fitted = EndsWith(exact.file, ".svg") && exact.bytes
+                                   ? StretchedSvg(*exact.bytes, exact.width, h, part)
+                                   : "";
+    SdlSurface s = fitted.empty() ? nullptr : Rasterise(exact, exact.width, h, error, &fitted);
+    if (s && s->format->format != SDL_PIXELFORMAT_RGBA32)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!s || s->w != exact.width || s->h != h) {
+        if (error.empty()) error = exact.file + " cannot be laid in a stack";
+        return nullptr;
+    }
+    return s;
+}
+
+// The first picture is the canvas; each of the rest is rasterised a band of rows at a time
+// and laid on it, so making a card holds one card's pixels and a strip, not two cards'.
+SdlSurface Stack(const RasterJob& job, RasterResult& r, std::string& error) {
+    constexpr int kBandRows = 64;
+    // Rows a band is rasterised beyond its own on each side: the rasteriser smooths the
+    // rows along a cut, and those are not laid.
+    constexpr int kBandMargin = 4;
+    const RasterLayer& first = job.layers.front();
+    if (first.x != 0 || first.y != 0 || first.job.width != job.width ||
+        first.job.height != job.height) {
+        error = "a stack's first picture is its whole size";
+        return nullptr;
+    }
+    SdlSurface canvas = Exactly(first.job, error);
+    if (!canvas) return nullptr;
+    FindOpaqueRows(*canvas, r);
+    r.firstLayer = first.job.resource;
+    r.firstOpaqueFrom = r.opaqueFrom;
+    r.firstOpaqueTo = r.opaqueTo;
+    for (std::size_t i = 1; i < job.layers.size(); ++i) {
+        const RasterLayer& layer = job.layers[i];
+        const int h = layer.job.height;
+        for (int top = 0; top < h; top += kBandRows) {
+            const int bottom = std::min(h, top + kBandRows);
+            const int from = std::max(0, top - kBandMargin);
+            const int to = std::min(h, bottom + kBandMargin);
+            SdlSurface band = Exactly(layer.job, error, from, to);
+            if (!band) return nullptr;
+            // Only its own rows: the margins are the neighbours' to lay.
+            SDL_Surface rows = *band;
+            rows.pixels = static_cast<Uint8*>(band->pixels) +
+                          static_cast<std::ptrdiff_t>(top - from) * band->pitch;
+            rows.h = bottom - top;
+            Over(*canvas, rows, layer.x, layer.y + top);
+        }
+    }
+    return canvas;
+}
+
 RasterResult RasterisePicture(const RasterJob& job) {
     RasterResult r;
     r.resource = job.resource;
     r.width = job.width;
     r.height = job.height;
+    if (!job.layers.empty()) {
+        std::string error;
+        r.surface = Stack(job, r, error);
+        if (r.surface)
+            FindOpaqueRows(*r.surface, r);
+        else
+            r.error = job.resource + ": " + error;
+        return r;
+    }
     const bool svg = EndsWith(job.file, ".svg");
     std::string error;
     const float drawn =

@@ -33,6 +33,8 @@
 
 namespace fs {
 
+struct RasterLayer;
+
 struct RasterJob {
     std::string resource; // echoed in the result
     std::string file;     // the picture's file; ".svg" is rasterised at size, others decoded
@@ -41,6 +43,14 @@ struct RasterJob {
     float aspect = 0;          // the picture's width / height when known, else 0
     int maxSize = 4096;        // the renderer's largest texture side
     SvgPart part;              // only this part of the picture, at width x height
+    // A stack of pictures made as one (the first is under the rest): file and bytes unused.
+    std::vector<RasterLayer> layers;
+};
+
+// A picture in a stack, rasterised at its job's size and laid over the ones before at x, y.
+struct RasterLayer {
+    RasterJob job;
+    int x = 0, y = 0;
 };
 
 struct RasterResult {
@@ -51,6 +61,10 @@ struct RasterResult {
     // The rows in which every pixel is opaque, as fractions of the height from the top
     // (from > to: none): whether the picture hides what is under it.
     float opaqueFrom = 1, opaqueTo = 0;
+    // A stack's first picture, and the same rows of it alone (whether it hides what is
+    // under it where it is drawn without the rest).
+    std::string firstLayer;
+    float firstOpaqueFrom = 1, firstOpaqueTo = 0;
     std::string error; // why it failed
 };
 

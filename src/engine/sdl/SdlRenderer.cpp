@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "engine/sdl/PicturePart.h"
+#include "engine/sdl/PictureStack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,11 +199,17 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
 void SdlRenderer::StartPictures(const DrawList& list) {
     // A picture over the whole screen not rasterised yet is taken to hide what is under it
     // until it is: what is under waits for it, not it for them.
-    for (std::size_t i = FirstShown(list, true); i < list.commands.size(); ++i)
-        if (const DrawCommand& cmd = list.commands[i]; cmd.kind == DrawCommand::Kind::Sprite) {
-            const PicturePart p = PartOnScreen(cmd, list.screen);
-            pictures_.Start(p.name, p.width, p.height);
+    for (std::size_t i = FirstShown(list, true); i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        if (cmd.kind != DrawCommand::Kind::Sprite) continue;
+        if (const PictureStack stack = StackAt(list, i, list.commands.size()); stack.count > 1) {
+            pictures_.Start(stack.name, stack.width, stack.height);
+            i += stack.count - 1;
+            continue;
         }
+        const PicturePart p = PartOnScreen(cmd, list.screen);
+        pictures_.Start(p.name, p.width, p.height);
+    }
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -285,8 +292,13 @@ void SdlRenderer::ShrinkBackdropOnly(const DrawList& list, std::size_t from, std
             drawnAfter.insert(list.commands[i].resource);
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& cmd = list.commands[i];
-        if (cmd.kind == DrawCommand::Kind::Sprite && !drawnAfter.count(cmd.resource))
+        if (cmd.kind != DrawCommand::Kind::Sprite) continue;
+        if (const PictureStack stack = StackAt(list, i, to); stack.count > 1) {
+            pictures_.Shrink(stack.name, stack.width, stack.height);
+            i += stack.count - 1;
+        } else if (!drawnAfter.count(cmd.resource)) {
             pictures_.Shrink(cmd.resource, cmd.pixelWidth, cmd.pixelHeight);
+        }
     }
 }
 
@@ -330,29 +342,59 @@ bool SdlRenderer::MakeBackdrop() {
     return true;
 }
 
+std::size_t SdlRenderer::DrawPicture(const DrawList& list, std::size_t at, std::size_t end) {
+    const DrawCommand& cmd = list.commands[at];
+    const PictureStack stack = StackAt(list, at, end);
+    if (stack.count > 1 && !pictures_.Failed(stack.name)) {
+        SDL_Texture* t = exact_ ? pictures_.Get(stack.name, stack.width, stack.height)
+                                : pictures_.Made(stack.name, stack.width, stack.height);
+        if (t && !pictures_.IsPlaceholder(t)) {
+            Quad(t, cmd.corners, cmd.color);
+            return stack.count;
+        }
+        if (!exact_) {
+            // Made between frames; meanwhile each picture of it is drawn from a raster it
+            // has, none made whole for this.
+            pictures_.Ask(stack.name, stack.width, stack.height);
+            for (std::size_t i = at; i < at + stack.count; ++i) {
+                const DrawCommand& layer = list.commands[i];
+                SDL_Texture* own =
+                    pictures_.Made(layer.resource, layer.pixelWidth, layer.pixelHeight);
+                if (!own) own = pictures_.AnyRasterOf(layer.resource);
+                if (!own)
+                    own =
+                        pictures_.GetForFrame(layer.resource, layer.pixelWidth, layer.pixelHeight);
+                Quad(own, layer.corners,
+                     pictures_.IsPlaceholder(own) ? Color{1, 1, 1, 1} : layer.color);
+            }
+            return stack.count;
+        }
+    }
+    const PicturePart p = PartOnScreen(cmd, list.screen);
+    SvgPart uv;
+    SDL_Texture* t = exact_ ? pictures_.Get(p.name, p.width, p.height) : nullptr;
+    if (!t && p.cut && (t = pictures_.Made(p.name, p.width, p.height)) == nullptr) {
+        // The part is made between frames; meanwhile a raster of the whole picture
+        // stands in, drawn from that part of it.
+        pictures_.Ask(p.name, p.width, p.height);
+        if ((t = pictures_.AnyRasterOf(cmd.resource))) uv = p.part;
+    }
+    if (!t) t = pictures_.GetForFrame(p.name, p.width, p.height);
+    // A tint would hide what the checker is there to show.
+    const bool missing = pictures_.IsPlaceholder(t);
+    Quad(t, p.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color, missing ? SvgPart{} : uv);
+    return 1;
+}
+
 void SdlRenderer::DrawRange(const DrawList& list, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& cmd = list.commands[i];
         const std::uint64_t slowBefore = slowWorkInFrames();
         SetClip(cmd.clip);
         switch (cmd.kind) {
-        case DrawCommand::Kind::Sprite: {
-            const PicturePart p = PartOnScreen(cmd, list.screen);
-            SvgPart uv;
-            SDL_Texture* t = exact_ ? pictures_.Get(p.name, p.width, p.height) : nullptr;
-            if (!t && p.cut && (t = pictures_.Made(p.name, p.width, p.height)) == nullptr) {
-                // The part is made between frames; meanwhile a raster of the whole picture
-                // stands in, drawn from that part of it.
-                pictures_.Foresee(p.name, p.width, p.height);
-                if ((t = pictures_.AnyRasterOf(cmd.resource))) uv = p.part;
-            }
-            if (!t) t = pictures_.GetForFrame(p.name, p.width, p.height);
-            // A tint would hide what the checker is there to show.
-            const bool missing = pictures_.IsPlaceholder(t);
-            Quad(t, p.corners, missing ? Color{1, 1, 1, cmd.color.a} : cmd.color,
-                 missing ? SvgPart{} : uv);
+        case DrawCommand::Kind::Sprite:
+            i += DrawPicture(list, i, to) - 1;
             break;
-        }
         case DrawCommand::Kind::Rect:
             Quad(white_.get(), cmd.corners, cmd.color);
             break;

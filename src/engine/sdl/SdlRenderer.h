@@ -66,6 +66,9 @@ private:
     bool FillsTheScreen(const DrawCommand& cmd, Vector2 screen, bool unknownHides) const;
     std::size_t FirstShown(const DrawList& list, bool unknownHides) const;
     void DrawRange(const DrawList& list, std::size_t from, std::size_t to);
+    // The picture at that command, or the stack of pictures from it (PictureStack), or the
+    // part of it on the screen (PicturePart); how many commands it drew.
+    std::size_t DrawPicture(const DrawList& list, std::size_t at, std::size_t end);
     void ClearTo(SDL_Color background);
     void KeepShown(const DrawCommand& cmd);
     void ShrinkBackdropOnly(const DrawList& list, std::size_t from, std::size_t to);

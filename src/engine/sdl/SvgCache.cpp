@@ -41,8 +41,10 @@ bool Large(int w, int h) {
     return Pixels(w, h) > kHeldWholePixels;
 }
 
-// What follows a picture's resource in the name of a part of it.
+// What follows a picture's resource in the name of a part of it, and what begins the name
+// of a stack of pictures.
 constexpr const char* kPart = "#part:";
+constexpr const char* kStack = "#stack:";
 
 int Held(int pixels) {
     return SvgCache::Bucket((pixels + kHeldDivisor - 1) / kHeldDivisor);
@@ -219,6 +221,11 @@ void SvgCache::KeepOnly(const std::unordered_set<std::string>& resources) {
     std::erase_if(standing_, [&](const auto& kv) { return !resources.count(kv.first.resource); });
 }
 
+void SvgCache::Ask(const std::string& resource, int width, int height) {
+    if (!failed_.count(resource))
+        Want(resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_));
+}
+
 void SvgCache::Want(const std::string& resource, int w, int h) {
     Key key{resource, w, h};
     if (entries_.count(key) || Started(key) ||
@@ -374,7 +381,44 @@ std::string SvgCache::PartName(const std::string& resource, int width, int heigh
            std::to_string(bottom);
 }
 
+std::string SvgCache::StackName(const std::vector<StackLayer>& layers) {
+    std::string name = kStack;
+    for (const StackLayer& l : layers)
+        name += l.resource + "@" + std::to_string(l.x) + "," + std::to_string(l.y) + "," +
+                std::to_string(l.width) + "," + std::to_string(l.height) + "|";
+    return name;
+}
+
+bool SvgCache::MakeStackJob(const std::string& resource, int w, int h, RasterJob& job) {
+    std::size_t at = std::char_traits<char>::length(kStack);
+    while (at < resource.size()) {
+        const std::size_t sign = resource.find('@', at), end = resource.find('|', at);
+        int x = 0, y = 0, lw = 0, lh = 0;
+        if (sign == std::string::npos || end == std::string::npos || sign > end ||
+            std::sscanf(resource.c_str() + sign + 1, "%d,%d,%d,%d", &x, &y, &lw, &lh) != 4 ||
+            lw <= 0 || lh <= 0) {
+            Fail(resource, "not a stack of pictures");
+            return false;
+        }
+        RasterLayer layer;
+        layer.x = x;
+        layer.y = y;
+        if (!MakeJob(resource.substr(at, sign - at), lw, lh, layer.job)) {
+            failed_.insert(resource);
+            return false;
+        }
+        job.layers.push_back(std::move(layer));
+        at = end + 1;
+    }
+    job.resource = resource;
+    job.width = w;
+    job.height = h;
+    job.maxSize = maxSize_;
+    return !job.layers.empty();
+}
+
 bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job) {
+    if (resource.rfind(kStack, 0) == 0) return MakeStackJob(resource, w, h, job);
     const std::size_t cut = resource.find(kPart);
     const std::string picture = resource.substr(0, cut);
     if (cut != std::string::npos) {
@@ -424,6 +468,8 @@ bool SvgCache::OpaqueBetween(const std::string& resource, float from, float to) 
 SDL_Texture* SvgCache::Upload(RasterResult r) {
     if (r.aspect > 0) aspect_.try_emplace(r.resource, r.aspect);
     if (r.surface) opaque_.try_emplace(r.resource, OpaqueRows{r.opaqueFrom, r.opaqueTo});
+    if (r.surface && !r.firstLayer.empty())
+        opaque_.try_emplace(r.firstLayer, OpaqueRows{r.firstOpaqueFrom, r.firstOpaqueTo});
     if (!r.surface) {
         Fail(r.resource, r.error);
         return nullptr;
@@ -511,6 +557,11 @@ void SvgCache::EndFrame() {
 }
 
 void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
+    // A stack off the screen goes at once: its pictures' own rasters stand in for it when
+    // it comes back, until it is made again.
+    std::erase_if(entries_, [&](const auto& kv) {
+        return kv.first.resource.rfind(kStack, 0) == 0 && frame_ - kv.second.lastUsed >= 2;
+    });
     std::vector<Key> large;
     // A stand-in, never drawn at its own size, is not halved again.
     for (const auto& kv : entries_)
@@ -524,6 +575,11 @@ void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
 void SvgCache::Shrink(const std::string& resource, int width, int height) {
     const Key key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)};
     if (!entries_.count(key) || !Large(key.w, key.h)) return;
+    if (resource.rfind(kStack, 0) == 0) {
+        // Its pictures' own rasters stand in for it (the backdrop is drawn again from them).
+        entries_.erase(key);
+        return;
+    }
     ShrinkKey(key);
     // The backdrop holds its pixels: the whole raster goes now, and the held one stands in
     // once it is made.

@@ -108,6 +108,17 @@ public:
     // asked for at its own size in those pixels.
     static std::string PartName(const std::string& resource, int width, int height, int left,
                                 int top, int right, int bottom);
+    // The name a stack of pictures made as one is cached and rasterised under (the first
+    // under the rest): each at x, y and width x height in the stack's pixels. Asked for at
+    // the first one's size.
+    struct StackLayer {
+        std::string resource;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static std::string StackName(const std::vector<StackLayer>& layers);
+    // That exact size, made by PrepareAhead (a stack or a part drawn meanwhile otherwise).
+    void Ask(const std::string& resource, int width, int height);
+    bool Failed(const std::string& resource) const { return failed_.count(resource) > 0; }
     // For a frame: the raster at that size if it is made, else null (nothing is queued).
     SDL_Texture* Made(const std::string& resource, int width, int height);
     // For a frame: the largest raster the picture has, to stand in for a part of it not made
@@ -136,6 +147,7 @@ private:
 
     SDL_Texture* Load(const std::string& resource, int w, int h);
     bool MakeJob(const std::string& resource, int w, int h, RasterJob& job);
+    bool MakeStackJob(const std::string& resource, int w, int h, RasterJob& job);
     SDL_Texture* Upload(RasterResult result);
     void StartKey(const Key& key);
     bool Started(const Key& key) const;

@@ -1,0 +1,60 @@
+#include "engine/sdl/PictureStack.h"
+
+#include "engine/sdl/SvgCache.h"
+
+#include <cmath>
+#include <vector>
+
+namespace fs {
+
+namespace {
+// Upright, not flipped: top left, top right, bottom right, bottom left.
+bool Straight(const Vector2* c) {
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
+           c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
+bool Layerable(const DrawCommand& cmd) {
+    return cmd.kind == DrawCommand::Kind::Sprite && cmd.color.a >= 1 && Straight(cmd.corners) &&
+           cmd.resource.find('#') == std::string::npos;
+}
+} // namespace
+
+PictureStack StackAt(const DrawList& list, std::size_t first, std::size_t end) {
+    PictureStack stack;
+    const DrawCommand& base = list.commands[first];
+    if (!Layerable(base)) return stack;
+    const int w = SvgCache::Bucket(base.pixelWidth), h = SvgCache::Bucket(base.pixelHeight);
+    // Buttons and badges share their rasters among many of them; a card's are its own.
+    constexpr long long kStackedPixels = 256LL * 256;
+    if (static_cast<long long>(w) * h <= kStackedPixels) return stack;
+    const Vector2* b = base.corners;
+    const float sx = static_cast<float>(w) / (b[1].x - b[0].x);
+    const float sy = static_cast<float>(h) / (b[3].y - b[0].y);
+    // A layer may reach this far past the first picture's edge (rounding of its place).
+    constexpr float kSlack = 0.5f;
+    std::vector<SvgCache::StackLayer> layers{{base.resource, 0, 0, w, h}};
+    std::size_t i = first + 1;
+    for (; i < end; ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        const Vector2* c = cmd.corners;
+        if (!Layerable(cmd) || !(cmd.color == base.color) || !(cmd.clip == base.clip) ||
+            c[0].x < b[0].x - kSlack || c[0].y < b[0].y - kSlack || c[2].x > b[2].x + kSlack ||
+            c[2].y > b[2].y + kSlack)
+            break;
+        const int x = static_cast<int>(std::lround((c[0].x - b[0].x) * sx));
+        const int y = static_cast<int>(std::lround((c[0].y - b[0].y) * sy));
+        const int lw = static_cast<int>(std::lround((c[1].x - c[0].x) * sx));
+        const int lh = static_cast<int>(std::lround((c[3].y - c[0].y) * sy));
+        if (lw <= 0 || lh <= 0) break;
+        layers.push_back({cmd.resource, x, y, lw, lh});
+    }
+    if (layers.size() < 2) return stack;
+    stack.name = SvgCache::StackName(layers);
+    stack.width = w;
+    stack.height = h;
+    stack.count = layers.size();
+    return stack;
+}
+
+} // namespace fs
