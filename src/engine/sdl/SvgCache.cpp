@@ -23,10 +23,11 @@ constexpr std::uint64_t kLargeUnusedFrames = 6;
 constexpr int kRestingFrames = 12;
 // The largest scale the motion gives a picture over its resting size.
 constexpr int kAnimatedScale = 2;
-// A picture not on screen larger than this (a hidden panel's card, an advert's wall) is held
-// at a quarter of its width and height: a sixteenth of the memory, and of the work at a
-// scene's start. Shown, it stands in, blurred, for the few frames until its own size is made.
-constexpr long long kHeldWholePixels = 512LL * 512;
+// A picture not on screen larger than this (a hidden panel's card, an advert's wall, the
+// menu's sign under the game) is held at a quarter of its width and height: a sixteenth of
+// the memory, and of the work at a scene's start. Shown, it stands in, blurred, for the few
+// frames until its own size is made.
+constexpr long long kHeldWholePixels = 256LL * 256;
 constexpr int kHeldDivisor = 4;
 
 // Rasters handed to the workers and not uploaded yet are held twice for a while, as
