@@ -133,8 +133,8 @@ void Over(SDL_Surface& canvas, const SDL_Surface& picture, int x, int y) {
         for (int px = 0; px < picture.w; ++px) {
             const int cx = x + px;
             if (cx < 0 || cx >= canvas.w) continue;
-            const Uint8* s = src + 4 * px;
-            Uint8* d = dst + 4 * cx;
+            const Uint8* s = src + 4 * static_cast<std::ptrdiff_t>(px);
+            Uint8* d = dst + 4 * static_cast<std::ptrdiff_t>(cx);
             const int sa = s[3], da = d[3];
             if (sa == 0) continue;
             const int under = da * (255 - sa); // the canvas's share, times 255
