@@ -4,8 +4,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace fs {
+
+namespace {
+// What follows a picture's resource in the name of a part of it.
+constexpr const char* kPart = "#part:";
+} // namespace
+
+std::string PartName(const std::string& resource, int width, int height, int left, int top,
+                     int right, int bottom) {
+    return resource + kPart + std::to_string(width) + "x" + std::to_string(height) + ":" +
+           std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
+           std::to_string(bottom);
+}
+
+std::string PictureOf(const std::string& name) {
+    return name.substr(0, name.find(kPart));
+}
+
+bool IsPartName(const std::string& name) {
+    return name.find(kPart) != std::string::npos;
+}
+
+bool ReadPartName(const std::string& name, std::string& resource, SvgPart& part) {
+    const std::size_t cut = name.find(kPart);
+    if (cut == std::string::npos) return false;
+    int w = 0, h = 0, left = 0, top = 0, right = 0, bottom = 0;
+    if (std::sscanf(name.c_str() + cut + std::char_traits<char>::length(kPart), "%dx%d:%d,%d,%d,%d",
+                    &w, &h, &left, &top, &right, &bottom) != 6 ||
+        w <= 0 || h <= 0 || left < 0 || top < 0 || right <= left || bottom <= top || right > w ||
+        bottom > h)
+        return false;
+    const auto fraction = [](int at, int size) {
+        return static_cast<float>(at) / static_cast<float>(size);
+    };
+    resource = name.substr(0, cut);
+    part = {fraction(left, w), fraction(top, h), fraction(right, w), fraction(bottom, h)};
+    return true;
+}
 
 PicturePart PartOnScreen(const DrawCommand& cmd, Vector2 screen) {
     PicturePart p;
@@ -48,7 +86,7 @@ PicturePart PartOnScreen(const DrawCommand& cmd, Vector2 screen) {
     const int t = std::clamp(down((top - y0) * sy - kMargin, stepY), 0, h);
     const int b = std::clamp(up((bottom - y0) * sy + kMargin, stepY), 0, h);
     if (r <= l || b <= t || 2LL * (r - l) * (b - t) > static_cast<long long>(w) * h) return p;
-    p.name = SvgCache::PartName(cmd.resource, w, h, l, t, r, b);
+    p.name = PartName(cmd.resource, w, h, l, t, r, b);
     p.width = r - l;
     p.height = b - t;
     const auto fx = [&](int at) { return static_cast<float>(at) / static_cast<float>(w); };

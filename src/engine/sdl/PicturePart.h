@@ -27,4 +27,15 @@ struct PicturePart {
 
 PicturePart PartOnScreen(const DrawCommand& cmd, Vector2 screen);
 
+// The name a part of a picture is cached and rasterised under: left, top, right and bottom
+// are pixels of the picture rasterised whole at width x height; the part is asked for at
+// its own size in those pixels.
+std::string PartName(const std::string& resource, int width, int height, int left, int top,
+                     int right, int bottom);
+// The picture a name is of: the resource of a part's picture, else the name itself.
+std::string PictureOf(const std::string& name);
+bool IsPartName(const std::string& name);
+// A part's picture and where the part lies in it; false when the name is no sound part.
+bool ReadPartName(const std::string& name, std::string& resource, SvgPart& part);
+
 } // namespace fs

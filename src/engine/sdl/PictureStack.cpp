@@ -3,11 +3,15 @@
 #include "engine/sdl/SvgCache.h"
 
 #include <cmath>
-#include <vector>
+#include <cstdio>
+#include <utility>
 
 namespace fs {
 
 namespace {
+// What begins the name of a stack of pictures.
+constexpr const char* kStack = "#stack:";
+
 // Upright, not flipped: top left, top right, bottom right, bottom left.
 bool Straight(const Vector2* c) {
     return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
@@ -19,6 +23,37 @@ bool Layerable(const DrawCommand& cmd) {
            cmd.resource.find('#') == std::string::npos;
 }
 } // namespace
+
+std::string StackName(const std::vector<StackLayer>& layers) {
+    std::string name = kStack;
+    for (const StackLayer& l : layers)
+        name += l.resource + "@" + std::to_string(l.x) + "," + std::to_string(l.y) + "," +
+                std::to_string(l.width) + "," + std::to_string(l.height) + "|";
+    return name;
+}
+
+bool IsStackName(const std::string& name) {
+    return name.rfind(kStack, 0) == 0;
+}
+
+bool ReadStackName(const std::string& name, std::vector<StackLayer>& layers) {
+    if (!IsStackName(name)) return false;
+    layers.clear();
+    std::size_t at = std::char_traits<char>::length(kStack);
+    while (at < name.size()) {
+        const std::size_t sign = name.find('@', at), end = name.find('|', at);
+        StackLayer l;
+        if (sign == std::string::npos || end == std::string::npos || sign > end ||
+            std::sscanf(name.c_str() + sign + 1, "%d,%d,%d,%d", &l.x, &l.y, &l.width, &l.height) !=
+                4 ||
+            l.width <= 0 || l.height <= 0)
+            return false;
+        l.resource = name.substr(at, sign - at);
+        layers.push_back(std::move(l));
+        at = end + 1;
+    }
+    return !layers.empty();
+}
 
 PictureStack StackAt(const DrawList& list, std::size_t first, std::size_t end) {
     PictureStack stack;
@@ -33,7 +68,7 @@ PictureStack StackAt(const DrawList& list, std::size_t first, std::size_t end) {
     const float sy = static_cast<float>(h) / (b[3].y - b[0].y);
     // A layer may reach this far past the first picture's edge (rounding of its place).
     constexpr float kSlack = 0.5f;
-    std::vector<SvgCache::StackLayer> layers{{base.resource, 0, 0, w, h}};
+    std::vector<StackLayer> layers{{base.resource, 0, 0, w, h}};
     std::size_t i = first + 1;
     for (; i < end; ++i) {
         const DrawCommand& cmd = list.commands[i];
@@ -50,7 +85,7 @@ PictureStack StackAt(const DrawList& list, std::size_t first, std::size_t end) {
         layers.push_back({cmd.resource, x, y, lw, lh});
     }
     if (layers.size() < 2) return stack;
-    stack.name = SvgCache::StackName(layers);
+    stack.name = StackName(layers);
     stack.width = w;
     stack.height = h;
     stack.count = layers.size();

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace fs {
 
@@ -24,5 +25,16 @@ struct PictureStack {
 };
 
 PictureStack StackAt(const DrawList& list, std::size_t first, std::size_t end);
+
+// A picture of a stack, at x, y and width x height in the stack's pixels.
+struct StackLayer {
+    std::string resource;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The name a stack is cached and rasterised under (the first picture under the rest), asked
+// for at the first one's size; and that read back (false when the name is no sound stack).
+std::string StackName(const std::vector<StackLayer>& layers);
+bool IsStackName(const std::string& name);
+bool ReadStackName(const std::string& name, std::vector<StackLayer>& layers);
 
 } // namespace fs

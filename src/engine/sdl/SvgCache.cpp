@@ -1,5 +1,7 @@
 #include "engine/sdl/SvgCache.h"
 
+#include "engine/sdl/PicturePart.h"
+#include "engine/sdl/PictureStack.h"
 #include "engine/sdl/SvgTag.h"
 
 #include "engine/Log.h"
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -41,11 +42,6 @@ long long Pixels(int w, int h) {
 bool Large(int w, int h) {
     return Pixels(w, h) > kHeldWholePixels;
 }
-
-// What follows a picture's resource in the name of a part of it, and what begins the name
-// of a stack of pictures.
-constexpr const char* kPart = "#part:";
-constexpr const char* kStack = "#stack:";
 
 int Held(int pixels) {
     return SvgCache::Bucket((pixels + kHeldDivisor - 1) / kHeldDivisor);
@@ -375,67 +371,36 @@ std::shared_ptr<const std::string> SvgCache::FileBytes(const std::string& resour
     return bytes;
 }
 
-std::string SvgCache::PartName(const std::string& resource, int width, int height, int left,
-                               int top, int right, int bottom) {
-    return resource + kPart + std::to_string(width) + "x" + std::to_string(height) + ":" +
-           std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
-           std::to_string(bottom);
-}
-
-std::string SvgCache::StackName(const std::vector<StackLayer>& layers) {
-    std::string name = kStack;
-    for (const StackLayer& l : layers)
-        name += l.resource + "@" + std::to_string(l.x) + "," + std::to_string(l.y) + "," +
-                std::to_string(l.width) + "," + std::to_string(l.height) + "|";
-    return name;
-}
-
 bool SvgCache::MakeStackJob(const std::string& resource, int w, int h, RasterJob& job) {
-    std::size_t at = std::char_traits<char>::length(kStack);
-    while (at < resource.size()) {
-        const std::size_t sign = resource.find('@', at), end = resource.find('|', at);
-        int x = 0, y = 0, lw = 0, lh = 0;
-        if (sign == std::string::npos || end == std::string::npos || sign > end ||
-            std::sscanf(resource.c_str() + sign + 1, "%d,%d,%d,%d", &x, &y, &lw, &lh) != 4 ||
-            lw <= 0 || lh <= 0) {
-            Fail(resource, "not a stack of pictures");
-            return false;
-        }
+    std::vector<StackLayer> layers;
+    if (!ReadStackName(resource, layers)) {
+        Fail(resource, "not a stack of pictures");
+        return false;
+    }
+    for (const StackLayer& l : layers) {
         RasterLayer layer;
-        layer.x = x;
-        layer.y = y;
-        if (!MakeJob(resource.substr(at, sign - at), lw, lh, layer.job)) {
+        layer.x = l.x;
+        layer.y = l.y;
+        if (!MakeJob(l.resource, l.width, l.height, layer.job)) {
             failed_.insert(resource);
             return false;
         }
         job.layers.push_back(std::move(layer));
-        at = end + 1;
     }
     job.resource = resource;
     job.width = w;
     job.height = h;
     job.maxSize = maxSize_;
-    return !job.layers.empty();
+    return true;
 }
 
 bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job) {
-    if (resource.rfind(kStack, 0) == 0) return MakeStackJob(resource, w, h, job);
-    const std::size_t cut = resource.find(kPart);
-    const std::string picture = resource.substr(0, cut);
-    if (cut != std::string::npos) {
-        int pw = 0, ph = 0, left = 0, top = 0, right = 0, bottom = 0;
-        if (failed_.count(picture) ||
-            std::sscanf(resource.c_str() + cut + std::char_traits<char>::length(kPart),
-                        "%dx%d:%d,%d,%d,%d", &pw, &ph, &left, &top, &right, &bottom) != 6 ||
-            pw <= 0 || ph <= 0 || right <= left || bottom <= top) {
-            Fail(resource, "not a part of a picture");
-            return false;
-        }
-        const auto fraction = [](int at, int size) {
-            return static_cast<float>(at) / static_cast<float>(size);
-        };
-        job.part = {fraction(left, pw), fraction(top, ph), fraction(right, pw),
-                    fraction(bottom, ph)};
+    if (IsStackName(resource)) return MakeStackJob(resource, w, h, job);
+    const bool cut = IsPartName(resource);
+    std::string picture = resource;
+    if (cut && (!ReadPartName(resource, picture, job.part) || failed_.count(picture))) {
+        Fail(resource, "not a part of a picture");
+        return false;
     }
     std::string file;
     std::shared_ptr<const std::string> bytes = FileBytes(picture, file);
@@ -443,7 +408,7 @@ bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job
         Fail(resource, file.empty() ? "not found" : "cannot be read");
         return false;
     }
-    if (cut == std::string::npos && !aspect_.count(resource) && EndsWith(file, ".svg"))
+    if (!cut && !aspect_.count(resource) && EndsWith(file, ".svg"))
         if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
     job.resource = resource;
     job.file = std::move(file);
@@ -509,7 +474,7 @@ SDL_Texture* SvgCache::Upload(RasterResult r) {
 
 void SvgCache::Fail(const std::string& resource, const std::string& why) {
     // A part of a bad picture is the picture's failure: one line for both.
-    const std::string picture = resource.substr(0, resource.find(kPart));
+    const std::string picture = PictureOf(resource);
     const bool first = !failed_.count(picture);
     failed_.insert(resource);
     failed_.insert(picture);
@@ -561,7 +526,7 @@ void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
     // A stack off the screen goes at once: its pictures' own rasters stand in for it when
     // it comes back, until it is made again.
     std::erase_if(entries_, [&](const auto& kv) {
-        return kv.first.resource.rfind(kStack, 0) == 0 && frame_ - kv.second.lastUsed >= 2;
+        return IsStackName(kv.first.resource) && frame_ - kv.second.lastUsed >= 2;
     });
     std::vector<Key> large;
     // A stand-in, never drawn at its own size, is not halved again.
@@ -576,7 +541,7 @@ void SvgCache::ShrinkLarge(std::uint64_t unusedFrames) {
 void SvgCache::Shrink(const std::string& resource, int width, int height) {
     const Key key{resource, std::min(Bucket(width), maxSize_), std::min(Bucket(height), maxSize_)};
     if (!entries_.count(key) || !Large(key.w, key.h)) return;
-    if (resource.rfind(kStack, 0) == 0) {
+    if (IsStackName(resource)) {
         // Its pictures' own rasters stand in for it (the backdrop is drawn again from them).
         entries_.erase(key);
         return;

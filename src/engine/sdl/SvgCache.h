@@ -103,19 +103,6 @@ public:
     static int BucketStep(int pixels);
     // Whether a raster of that size is held at a quarter of it while off the screen.
     static bool IsLarge(int width, int height);
-    // The name a part of a picture is cached and rasterised under: left, top, right and
-    // bottom are pixels of the picture rasterised whole at width x height, and the part is
-    // asked for at its own size in those pixels.
-    static std::string PartName(const std::string& resource, int width, int height, int left,
-                                int top, int right, int bottom);
-    // The name a stack of pictures made as one is cached and rasterised under (the first
-    // under the rest): each at x, y and width x height in the stack's pixels. Asked for at
-    // the first one's size.
-    struct StackLayer {
-        std::string resource;
-        int x = 0, y = 0, width = 0, height = 0;
-    };
-    static std::string StackName(const std::vector<StackLayer>& layers);
     // That exact size, made by PrepareAhead (a stack or a part drawn meanwhile otherwise).
     void Ask(const std::string& resource, int width, int height);
     bool Failed(const std::string& resource) const { return failed_.count(resource) > 0; }

@@ -76,6 +76,20 @@ TEST(PicturePartTest, OnlyALargeUprightPictureMostlyOffTheScreenIsCut) {
     }
 }
 
+TEST(PicturePartTest, APartsNameReadsBackAsItsPictureAndPlace) {
+    std::string picture;
+    SvgPart part;
+    ASSERT_TRUE(ReadPartName(PartName("Sprites/Kitchen/floor", 1408, 768, 0, 704, 1408, 768),
+                             picture, part));
+    EXPECT_EQ(picture, "Sprites/Kitchen/floor");
+    EXPECT_FLOAT_EQ(part.top, 704.0f / 768);
+    EXPECT_FLOAT_EQ(part.bottom, 1);
+    EXPECT_EQ(PictureOf(PartName("a", 8, 8, 0, 0, 4, 4)), "a");
+    for (const char* bad : {"a", "a#part:", "a#part:8x8:0,0,4", "a#part:0x8:0,0,4,4",
+                            "a#part:8x8:4,0,4,4", "a#part:8x8:0,0,9,4", "a#part:8x8:-1,0,4,4"})
+        EXPECT_FALSE(ReadPartName(bad, picture, part)) << bad;
+}
+
 } // namespace
 } // namespace fs
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs {
 namespace {
@@ -94,6 +95,20 @@ TEST(PictureStackTest, PicturesLaidInsideALargeOneInItsTintStackOnIt) {
     }
     // The stack ends where the range given ends (the backdrop's last command).
     EXPECT_EQ(StackAt(Card(), 0, 2).count, 2u);
+}
+
+TEST(PictureStackTest, AStacksNameReadsBackAsItsPictures) {
+    const std::vector<StackLayer> card{{"Sprites/UI/card_rim", 0, 0, 1088, 608},
+                                       {"Sprites/UI/card_face", 11, 9, 1066, 586}};
+    std::vector<StackLayer> back;
+    ASSERT_TRUE(ReadStackName(StackName(card), back));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].resource, "Sprites/UI/card_face");
+    EXPECT_EQ(back[1].x, 11);
+    EXPECT_EQ(back[1].height, 586);
+    for (const char* bad : {"Sprites/UI/card_rim", "#stack:", "#stack:a@0,0,10|b@1,1|",
+                            "#stack:a@0,0,0,10|", "#stack:a|@0,0,1,1"})
+        EXPECT_FALSE(ReadStackName(bad, back)) << bad;
 }
 
 std::shared_ptr<const std::string> Svg(const std::string& body) {
