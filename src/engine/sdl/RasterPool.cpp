@@ -38,11 +38,6 @@ struct LibraryLeaksIgnored {
 #endif
 };
 
-bool EndsWith(const std::string& s, const char* suffix) {
-    const std::size_t n = std::char_traits<char>::length(suffix);
-    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
-}
-
 SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error,
                      const std::string* bytes = nullptr) {
     if (!bytes) bytes = job.bytes.get();
@@ -56,7 +51,7 @@ SdlSurface Rasterise(const RasterJob& job, int w, int h, std::string& error,
         return nullptr;
     }
     SdlSurface s;
-    if (EndsWith(job.file, ".svg")) {
+    if (job.file.ends_with(".svg")) {
         [[maybe_unused]] const LibraryLeaksIgnored ignored;
         s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
     } else {
@@ -157,7 +152,7 @@ SdlSurface Exactly(const RasterJob& layer, std::string& error, int from = 0, int
         band ? SvgPart{0, static_cast<float>(from) / static_cast<float>(exact.height), 1,
                        static_cast<float>(to) / static_cast<float>(exact.height)}
              : SvgPart{};
-    const std::string fitted = EndsWith(exact.file, ".svg") && exact.bytes
+    const std::string fitted = exact.file.ends_with(".svg") && exact.bytes
                                    ? StretchedSvg(*exact.bytes, exact.width, h, part)
                                    : "";
     SdlSurface s = fitted.empty() ? nullptr : Rasterise(exact, exact.width, h, error, &fitted);
@@ -223,7 +218,7 @@ RasterResult RasterisePicture(const RasterJob& job) {
             r.error = job.resource + ": " + error;
         return r;
     }
-    const bool svg = EndsWith(job.file, ".svg");
+    const bool svg = job.file.ends_with(".svg");
     std::string error;
     const float drawn =
         job.height > 0 ? static_cast<float>(job.width) / static_cast<float>(job.height) : 0;

@@ -52,10 +52,6 @@ double WallMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool EndsWith(const std::string& s, const char* suffix) {
-    const std::size_t n = std::char_traits<char>::length(suffix);
-    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
-}
 } // namespace
 
 SvgCache::SvgCache(SDL_Renderer* renderer, int workers) : renderer_(nullptr), pool_(workers) {
@@ -408,7 +404,7 @@ bool SvgCache::MakeJob(const std::string& resource, int w, int h, RasterJob& job
         Fail(resource, file.empty() ? "not found" : "cannot be read");
         return false;
     }
-    if (!cut && !aspect_.count(resource) && EndsWith(file, ".svg"))
+    if (!cut && !aspect_.count(resource) && file.ends_with(".svg"))
         if (const float a = SvgAspect(*bytes); a > 0) aspect_[resource] = a;
     job.resource = resource;
     job.file = std::move(file);
