@@ -330,6 +330,11 @@ std::uint64_t DrawList::Hash() const {
     return h.value();
 }
 
+bool Straight(const Vector2 c[4]) {
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
+           c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
 std::uint64_t DrawList::CommandHash(const DrawCommand& command) {
     Hasher h;
     AddCommand(h, command);

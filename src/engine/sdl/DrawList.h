@@ -70,4 +70,8 @@ public:
     static std::uint64_t CommandHash(const DrawCommand& command);
 };
 
+// Corners of an upright rectangle, neither turned nor flipped: top left, top right, bottom
+// right, bottom left.
+bool Straight(const Vector2 corners[4]);
+
 } // namespace fs

@@ -52,11 +52,9 @@ PicturePart PartOnScreen(const DrawCommand& cmd, Vector2 screen) {
     p.height = cmd.pixelHeight;
     std::copy(cmd.corners, cmd.corners + 4, p.corners);
     const Vector2* c = cmd.corners;
-    const bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y &&
-                         c[3].x == c[0].x && c[1].x > c[0].x && c[3].y > c[0].y;
     const int w = SvgCache::Bucket(cmd.pixelWidth);
     const int h = SvgCache::Bucket(cmd.pixelHeight);
-    if (!upright || !SvgCache::IsLarge(w, h)) return p;
+    if (!Straight(c) || !SvgCache::IsLarge(w, h)) return p;
     const float x0 = c[0].x, y0 = c[0].y, x1 = c[1].x, y1 = c[3].y;
     float left = std::max(0.0f, x0), right = std::min(screen.x, x1);
     float top = std::max(0.0f, y0), bottom = std::min(screen.y, y1);

@@ -12,12 +12,6 @@ namespace {
 // What begins the name of a stack of pictures.
 constexpr const char* kStack = "#stack:";
 
-// Upright, not flipped: top left, top right, bottom right, bottom left.
-bool Straight(const Vector2* c) {
-    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
-           c[1].x > c[0].x && c[3].y > c[0].y;
-}
-
 bool Layerable(const DrawCommand& cmd) {
     return cmd.kind == DrawCommand::Kind::Sprite && cmd.color.a >= 1 && Straight(cmd.corners) &&
            cmd.resource.find('#') == std::string::npos;

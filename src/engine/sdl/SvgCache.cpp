@@ -87,14 +87,10 @@ int SvgCache::Bucket(int pixels) {
 
 SDL_Texture* SvgCache::Get(const std::string& resource, int width, int height) {
     if (failed_.count(resource)) return placeholder_.get();
+    if (SDL_Texture* t = Made(resource, width, height)) return t;
     const int w = std::min(Bucket(width), maxSize_);
     const int h = std::min(Bucket(height), maxSize_);
     Key key{resource, w, h};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        it->second.drawnAtItsSizeBefore = frame_ + 1;
-        return it->second.texture.get();
-    }
     if (holding_)
         if (SDL_Texture* t = AnySize(resource)) return t;
     if (Started(key)) {
@@ -107,13 +103,9 @@ SDL_Texture* SvgCache::Get(const std::string& resource, int width, int height) {
 
 SDL_Texture* SvgCache::GetForFrame(const std::string& resource, int width, int height) {
     if (failed_.count(resource)) return placeholder_.get();
+    if (SDL_Texture* t = Made(resource, width, height)) return t;
     const int w = std::min(Bucket(width), maxSize_);
     const int h = std::min(Bucket(height), maxSize_);
-    if (auto it = entries_.find(Key{resource, w, h}); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        it->second.drawnAtItsSizeBefore = frame_ + 1;
-        return it->second.texture.get();
-    }
     if (SDL_Texture* t = StandIn(resource, w, h)) {
         ++standIns_;
         return t;

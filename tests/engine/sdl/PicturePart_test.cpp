@@ -3,6 +3,7 @@
 #if FS_HAVE_SDL
 
 #include "engine/sdl/PicturePart.h"
+#include "support/UprightPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace fs {
 namespace {
 
 DrawCommand Picture(Vector2 topLeft, Vector2 size) {
-    DrawCommand cmd;
-    cmd.resource = "Sprites/Kitchen/floor";
-    cmd.corners[0] = topLeft;
-    cmd.corners[1] = {topLeft.x + size.x, topLeft.y};
-    cmd.corners[2] = {topLeft.x + size.x, topLeft.y + size.y};
-    cmd.corners[3] = {topLeft.x, topLeft.y + size.y};
-    cmd.pixelWidth = static_cast<int>(size.x);
-    cmd.pixelHeight = static_cast<int>(size.y);
-    return cmd;
+    return testing::UprightPicture("Sprites/Kitchen/floor", topLeft, size);
 }
 
 TEST(PicturePartTest, OnlyALargeUprightPictureMostlyOffTheScreenIsCut) {

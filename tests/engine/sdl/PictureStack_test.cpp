@@ -5,6 +5,7 @@
 #include "engine/sdl/PictureStack.h"
 #include "engine/sdl/RasterPool.h"
 #include "engine/sdl/SvgCache.h"
+#include "support/UprightPicture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -20,25 +21,16 @@
 namespace fs {
 namespace {
 
-DrawCommand Picture(const char* resource, Vector2 topLeft, Vector2 size) {
-    DrawCommand cmd;
-    cmd.resource = resource;
-    cmd.corners[0] = topLeft;
-    cmd.corners[1] = {topLeft.x + size.x, topLeft.y};
-    cmd.corners[2] = {topLeft.x + size.x, topLeft.y + size.y};
-    cmd.corners[3] = {topLeft.x, topLeft.y + size.y};
-    cmd.pixelWidth = static_cast<int>(size.x);
-    cmd.pixelHeight = static_cast<int>(size.y);
-    return cmd;
-}
+using testing::UprightPicture;
 
 // A card: its frame, the paper inside it, the line inside that, then its title.
 DrawList Card() {
     DrawList list;
     list.screen = {1280, 720};
-    list.commands = {
-        Picture("rim", {100, 100}, {1000, 600}), Picture("face", {116, 112}, {968, 570}),
-        Picture("stitch", {130, 126}, {940, 542}), Picture("title", {200, 150}, {80, 40})};
+    list.commands = {UprightPicture("rim", {100, 100}, {1000, 600}),
+                     UprightPicture("face", {116, 112}, {968, 570}),
+                     UprightPicture("stitch", {130, 126}, {940, 542}),
+                     UprightPicture("title", {200, 150}, {80, 40})};
     list.commands[3].kind = DrawCommand::Kind::Text;
     return list;
 }
@@ -65,13 +57,13 @@ TEST(PictureStackTest, PicturesLaidInsideALargeOneInItsTintStackOnIt) {
          1},
         {"a line reaching out of the frame",
          [](DrawList& l) {
-             l.commands[2] = Picture("stitch", {130, 126}, {1100, 542});
+             l.commands[2] = UprightPicture("stitch", {130, 126}, {1100, 542});
          },
          2},
         {"a frame too small to be worth it",
          [](DrawList& l) {
-             l.commands[0] = Picture("rim", {100, 100}, {200, 120});
-             l.commands[1] = Picture("face", {110, 110}, {180, 100});
+             l.commands[0] = UprightPicture("rim", {100, 100}, {200, 120});
+             l.commands[1] = UprightPicture("face", {110, 110}, {180, 100});
          },
          1},
         {"a turned frame",
